@@ -1,0 +1,51 @@
+# Thin wrapper over the CMake presets. `make run` and `make test` set up a fresh
+# Debian 12 machine first (tools/install-deps.sh installs only what is missing).
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+
+.PHONY: all deps configure build run test test-tsan test-debug bench install format lint clean
+
+all: build
+
+deps:
+	@tools/install-deps.sh --check || tools/install-deps.sh
+
+configure: deps
+	cmake --preset release
+
+build: configure
+	cmake --build --preset release -j $(JOBS)
+
+run: build
+	./build/release/src/velquin
+
+test: build
+	ctest --preset release
+	$(MAKE) --no-print-directory test-tsan
+
+test-tsan: deps
+	cmake --preset tsan
+	cmake --build --preset tsan -j $(JOBS)
+	ctest --preset tsan
+
+test-debug: deps
+	cmake --preset debug
+	cmake --build --preset debug -j $(JOBS)
+	ctest --preset debug
+
+bench: build
+	cmake --build --preset release -j $(JOBS) --target velquin_benchmarks
+	bench/run-all.sh build/release
+
+install: build
+	cmake --install build/release
+
+format:
+	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+lint: configure
+	git ls-files 'src/*.cpp' | xargs clang-tidy -p build/release --quiet
+	cppcheck --enable=warning,performance,portability --inline-suppr --quiet \
+	    --project=build/release/compile_commands.json --suppress='*:*/build/*'
+
+clean:
+	rm -rf build

@@ -1,0 +1,34 @@
+# One interface target that every target of the project links: the language
+# standard, the warning set and the Qt defines live here and nowhere else.
+add_library(velquin_options INTERFACE)
+target_compile_features(velquin_options INTERFACE cxx_std_20)
+set_target_properties(velquin_options PROPERTIES INTERFACE_CXX_EXTENSIONS OFF)
+if(MSVC)
+    target_compile_options(velquin_options INTERFACE /W4 /utf-8 /permissive-)
+    if(VELQUIN_WERROR)
+        target_compile_options(velquin_options INTERFACE /WX)
+    endif()
+else()
+    target_compile_options(velquin_options INTERFACE -Wall -Wextra -Wpedantic)
+    if(VELQUIN_WERROR)
+        target_compile_options(velquin_options INTERFACE -Werror)
+    endif()
+endif()
+target_compile_definitions(velquin_options INTERFACE
+    QT_NO_KEYWORDS
+    QT_NO_URL_CAST_FROM_STRING
+    QT_NO_NARROWING_CONVERSIONS_IN_CONNECT
+    QT_NO_FOREACH
+    QT_USE_QSTRINGBUILDER
+    QT_DISABLE_DEPRECATED_BEFORE=0x060000)
+
+# Tests link GoogleTest; a test is registered with ctest under one or more labels.
+function(velquin_add_gtest name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE velquin_options GTest::gtest ${ARG_LIBS})
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES
+        LABELS "${ARG_LABELS}"
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_ASSUME_STDERR_HAS_CONSOLE=1")
+endfunction()

@@ -1,0 +1,71 @@
+#include "generation/ResultStore.h"
+
+#include <algorithm>
+#include <utility>
+
+ResultStore::ResultStore(QString domain) : domain_(std::move(domain)) {}
+
+int ResultStore::AppendResultRow(std::int64_t account) {
+    const std::int64_t row = count_.load(std::memory_order_relaxed);
+    if (account != nextContiguous_ || starts_.empty()) {
+        const std::lock_guard lock(mutex_);
+        starts_.push_back({row, account});
+    }
+    nextContiguous_ = account + 1;
+    count_.store(row + 1, std::memory_order_release);
+    return static_cast<int>(row);
+}
+
+int ResultStore::ResultRowCount() const {
+    return static_cast<int>(count_.load(std::memory_order_acquire));
+}
+
+std::size_t ResultStore::RunIndexOf(std::int64_t row) const {
+    const auto after = std::upper_bound(
+        starts_.begin(), starts_.end(), row,
+        [](std::int64_t r, const RunStart& start) { return r < start.firstRow; });
+    return static_cast<std::size_t>(after - starts_.begin()) - 1;
+}
+
+std::int64_t ResultStore::AccountAt(int row) const {
+    if (row < 0 || row >= ResultRowCount()) {
+        return -1;
+    }
+    const std::lock_guard lock(mutex_);
+    const RunStart& start = starts_[RunIndexOf(row)];
+    return start.firstAccount + (row - start.firstRow);
+}
+
+QString ResultStore::ResultCellText(int row, int column) const {
+    const std::int64_t account = AccountAt(row);
+    if (account < 0) {
+        return {};
+    }
+    if (column == 0) {
+        return QString::number(static_cast<std::int64_t>(row) + 1);
+    }
+    if (column == 1) {
+        return QString::number(account) + u'@' + domain_;
+    }
+    return {};
+}
+
+void ResultStore::ClearResultRows() {
+    const std::lock_guard lock(mutex_);
+    starts_.clear();
+    nextContiguous_ = -1;
+    count_.store(0, std::memory_order_release);
+}
+
+std::vector<ResultStore::Run> ResultStore::Snapshot() const {
+    const std::int64_t total = count_.load(std::memory_order_acquire);
+    const std::lock_guard lock(mutex_);
+    std::vector<Run> runs;
+    runs.reserve(starts_.size());
+    for (std::size_t i = 0; i < starts_.size() && starts_[i].firstRow < total; ++i) {
+        const std::int64_t end =
+            i + 1 < starts_.size() ? std::min(starts_[i + 1].firstRow, total) : total;
+        runs.push_back({starts_[i].firstRow, starts_[i].firstAccount, end - starts_[i].firstRow});
+    }
+    return runs;
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QString>
+
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+#include <vector>
+
+// The store of a run's results. Rows are kept as runs of consecutive account
+// numbers (first row, first account number), not as strings: a cell's text is
+// computed when it is read, so memory does not grow with the rows.
+//
+// One writer (the run's worker) appends while any thread reads. A row becomes
+// visible to readers only once it is complete: the row count is published with
+// release order after the row's run is in place.
+class ResultStore {
+public:
+    // Rows are addressed with a 32-bit index.
+    static constexpr std::int64_t kMaxRows = 2147483647;
+
+    struct Run {
+        std::int64_t firstRow;      // index of the run's first row
+        std::int64_t firstAccount;  // account number of that row
+        std::int64_t count;         // rows in the run
+    };
+
+    explicit ResultStore(QString domain);
+
+    // Appends the row for `account` below the last one and returns its index.
+    // The caller keeps the row count below kMaxRows (see RemainingCapacity).
+    int AppendResultRow(std::int64_t account);
+
+    int ResultRowCount() const;
+    // Column 0: the serial number (row + 1); column 1: the mailbox address.
+    // An index outside the list gives an empty text.
+    QString ResultCellText(int row, int column) const;
+    // The account number of a row; -1 outside the list.
+    std::int64_t AccountAt(int row) const;
+    // Deletes every row at once. Only while no writer is appending.
+    void ClearResultRows();
+
+    std::int64_t RemainingCapacity() const { return kMaxRows - ResultRowCount(); }
+    // The rows present at the call, as runs in list order.
+    std::vector<Run> Snapshot() const;
+    const QString& Domain() const { return domain_; }
+
+private:
+    struct RunStart {
+        std::int64_t firstRow;
+        std::int64_t firstAccount;
+    };
+    // Index into starts_ of the run holding `row`; starts_ must not be empty.
+    std::size_t RunIndexOf(std::int64_t row) const;
+
+    const QString domain_;
+    mutable std::mutex mutex_;   // guards starts_ (pushes and reads)
+    std::vector<RunStart> starts_;
+    std::atomic<std::int64_t> count_{0};
+    std::int64_t nextContiguous_ = -1;  // writer-only: the account that extends the last run
+};

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Installs every Debian package the project needs, and only the missing ones.
+# `install-deps.sh --check` exits 0 when nothing is missing and changes nothing.
+set -euo pipefail
+
+PACKAGES=(
+    # build
+    cmake g++ make pkg-config
+    qt6-base-dev qt6-base-dev-tools libgl-dev
+    libasound2-dev      # sound output through ALSA
+    libgtest-dev libbenchmark-dev
+    # fonts for the Chinese texts
+    fonts-wqy-microhei
+    # end-to-end tests: a real X server, input, screenshots
+    xvfb xdotool x11-utils x11-apps netpbm
+    # ThreadSanitizer and AddressSanitizer runtimes
+    libclang-rt-14-dev
+    # asset generators (tools/ only; the build uses the committed assets)
+    libgif-dev espeak-ng sox
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+        missing+=("$p")
+    fi
+done
+
+if [ "${1:-}" = "--check" ]; then
+    [ ${#missing[@]} -eq 0 ]
+    exit
+fi
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${missing[*]}"
+SUDO=""
+[ "$(id -u)" -ne 0 ] && SUDO="sudo"
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
