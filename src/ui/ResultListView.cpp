@@ -1,0 +1,439 @@
+#include "ui/ResultListView.h"
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyleOptionFocusRect>
+#include <QStyleOptionViewItem>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// Widths of the serial and address columns.
+constexpr std::array<int, 2> kColumnWidths{55, 132};
+// Space between a cell's left edge and its text.
+constexpr int kTextIndent = 4;
+// Space above and below the text in a row (grid line included).
+constexpr int kRowPadding = 4;
+// Rows further than this from the viewport get no visual rectangle: their
+// pixel position would not fit an int for the largest lists.
+constexpr qint64 kFarPixels = qint64{1} << 24;
+constexpr int kHorizontalStep = 20;
+constexpr Qt::Alignment kDefaultAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+
+Qt::Alignment AlignmentOf(const QVariant& value) {
+    if (!value.isValid()) {
+        return kDefaultAlignment;
+    }
+    return Qt::Alignment(value.toInt());
+}
+
+}  // namespace
+
+ResultListView::ResultListView(QWidget* parent)
+    : QAbstractItemView(parent), header_(new QHeaderView(Qt::Horizontal, this)) {
+    setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    setFocusPolicy(Qt::StrongFocus);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setTabKeyNavigation(false);
+    setDragEnabled(false);
+    setAutoScroll(true);
+
+    header_->setSectionsClickable(true);
+    header_->setSectionsMovable(false);
+    header_->setSortIndicatorShown(false);
+    header_->setHighlightSections(false);
+    header_->setStretchLastSection(false);
+    header_->setDefaultAlignment(kDefaultAlignment);
+    header_->setSectionResizeMode(QHeaderView::Interactive);
+    header_->setFocusPolicy(Qt::NoFocus);
+
+    connect(header_, &QHeaderView::sectionResized, this, &ResultListView::OnSectionResized);
+    connect(header_, &QHeaderView::geometriesChanged, this, &ResultListView::updateGeometries);
+
+    updateRowHeight();
+}
+
+void ResultListView::setModel(QAbstractItemModel* model) {
+    QAbstractItemView::setModel(model);
+    header_->setModel(model);
+    for (int column = 0; column < header_->count(); ++column) {
+        if (static_cast<std::size_t>(column) < kColumnWidths.size()) {
+            header_->resizeSection(column, kColumnWidths[static_cast<std::size_t>(column)]);
+        }
+    }
+    updateGeometries();
+}
+
+int ResultListView::firstVisibleRow() const {
+    return verticalScrollBar()->value();
+}
+
+int ResultListView::fullyVisibleRowCount() const {
+    return std::max(1, viewport()->height() / rowHeight_);
+}
+
+int ResultListView::rowCount() const {
+    return model() != nullptr ? model()->rowCount() : 0;
+}
+
+int ResultListView::columnCount() const {
+    return model() != nullptr ? model()->columnCount() : 0;
+}
+
+int ResultListView::rowAtY(int y) const {
+    if (y < 0) {
+        return -1;
+    }
+    const qint64 row = qint64{firstVisibleRow()} + y / rowHeight_;
+    return row < rowCount() ? static_cast<int>(row) : -1;
+}
+
+qint64 ResultListView::rowTop(int row) const {
+    return (qint64{row} - firstVisibleRow()) * rowHeight_;
+}
+
+QModelIndex ResultListView::rowIndex(int row, int column) const {
+    return model() != nullptr ? model()->index(row, column) : QModelIndex();
+}
+
+int ResultListView::currentRow() const {
+    const QModelIndex current = currentIndex();
+    return current.isValid() ? current.row() : -1;
+}
+
+QRect ResultListView::visualRect(const QModelIndex& index) const {
+    if (!index.isValid() || index.model() != model() || index.parent().isValid()) {
+        return {};
+    }
+    const qint64 top = rowTop(index.row());
+    if (top < -kFarPixels || top > kFarPixels) {
+        return {};
+    }
+    return {header_->sectionViewportPosition(index.column()), static_cast<int>(top),
+            header_->sectionSize(index.column()), rowHeight_};
+}
+
+void ResultListView::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    if (!index.isValid() || index.model() != model()) {
+        return;
+    }
+    const qint64 row = index.row();
+    const qint64 page = fullyVisibleRowCount();
+    const qint64 first = firstVisibleRow();
+    qint64 target = first;
+    switch (hint) {
+        case PositionAtTop:
+            target = row;
+            break;
+        case PositionAtBottom:
+            target = row - page + 1;
+            break;
+        case PositionAtCenter:
+            target = row - page / 2;
+            break;
+        case EnsureVisible:
+            if (row < first) {
+                target = row;
+            } else if (row >= first + page) {
+                target = row - page + 1;
+            }
+            break;
+    }
+    QScrollBar* bar = verticalScrollBar();
+    bar->setValue(static_cast<int>(std::clamp<qint64>(target, bar->minimum(), bar->maximum())));
+    scrollColumnIntoView(index.column());
+}
+
+void ResultListView::scrollColumnIntoView(int column) {
+    const int left = header_->sectionPosition(column);
+    const int right = left + header_->sectionSize(column);
+    QScrollBar* bar = horizontalScrollBar();
+    if (left < bar->value()) {
+        bar->setValue(left);
+    } else if (right > bar->value() + viewport()->width()) {
+        bar->setValue(std::min(left, right - viewport()->width()));
+    }
+}
+
+QModelIndex ResultListView::indexAt(const QPoint& point) const {
+    const int row = rowAtY(point.y());
+    const int column = header_->logicalIndexAt(point.x());
+    if (row < 0 || column < 0) {
+        return {};
+    }
+    return rowIndex(row, column);
+}
+
+void ResultListView::keyboardSearch(const QString& search) {
+    Q_UNUSED(search)
+}
+
+QModelIndex ResultListView::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) {
+    Q_UNUSED(modifiers)
+    const int count = rowCount();
+    if (count == 0) {
+        return {};
+    }
+    const int row = currentRow();
+    if (row < 0) {
+        return rowIndex(cursorAction == MoveEnd ? count - 1 : 0, 0);
+    }
+    qint64 target = row;
+    switch (cursorAction) {
+        case MoveUp:
+        case MovePrevious:
+            target = qint64{row} - 1;
+            break;
+        case MoveDown:
+        case MoveNext:
+            target = qint64{row} + 1;
+            break;
+        case MovePageUp:
+            target = pageUpTarget(row);
+            break;
+        case MovePageDown:
+            target = pageDownTarget(row);
+            break;
+        case MoveHome:
+            target = 0;
+            break;
+        case MoveEnd:
+            target = count - 1;
+            break;
+        case MoveLeft:
+        case MoveRight:
+            return currentIndex();
+    }
+    return rowIndex(static_cast<int>(std::clamp<qint64>(target, 0, count - 1)),
+                    currentIndex().column());
+}
+
+// Page Down goes to the last fully visible row first; from there (or below)
+// it moves one page less one row, so the old bottom row becomes the new top.
+qint64 ResultListView::pageDownTarget(int row) const {
+    const qint64 page = fullyVisibleRowCount();
+    const qint64 bottom = qint64{firstVisibleRow()} + page - 1;
+    if (row < bottom) {
+        return bottom;
+    }
+    return qint64{row} + std::max<qint64>(page - 1, 1);
+}
+
+// Page Up mirrors Page Down: to the top visible row first, then a page up.
+qint64 ResultListView::pageUpTarget(int row) const {
+    const qint64 top = firstVisibleRow();
+    if (row > top) {
+        return top;
+    }
+    return qint64{row} - std::max<qint64>(fullyVisibleRowCount() - 1, 1);
+}
+
+int ResultListView::horizontalOffset() const {
+    return horizontalScrollBar()->value();
+}
+
+// Rows are placed relative to the first visible row, so the content has no
+// pixel offset of its own (the offset of row 2,147,483,646 would not fit an
+// int); the vertical scroll position is firstVisibleRow().
+int ResultListView::verticalOffset() const {
+    return 0;
+}
+
+bool ResultListView::isIndexHidden(const QModelIndex& index) const {
+    Q_UNUSED(index)
+    return false;
+}
+
+// A single-selection view selects the one row under the rectangle's end
+// point (where the pointer is, or the new current row's centre).
+void ResultListView::setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags command) {
+    const int row = rowAtY(rect.bottom());
+    if (row < 0 || selectionModel() == nullptr) {
+        return;
+    }
+    selectionModel()->select(QItemSelection(rowIndex(row, 0), rowIndex(row, lastColumn())),
+                             command | QItemSelectionModel::Rows);
+}
+
+QRegion ResultListView::visualRegionForSelection(const QItemSelection& selection) const {
+    QRegion region;
+    const qint64 first = firstVisibleRow();
+    const qint64 last = first + fullyVisibleRowCount();
+    for (const QItemSelectionRange& range : selection) {
+        if (!range.isValid() || range.parent().isValid()) {
+            continue;
+        }
+        const qint64 top = std::max<qint64>(range.top(), first);
+        const qint64 bottom = std::min<qint64>(range.bottom(), last);
+        if (top > bottom) {
+            continue;
+        }
+        region += QRect(0, static_cast<int>((top - first) * rowHeight_), viewport()->width(),
+                        static_cast<int>((bottom - top + 1) * rowHeight_));
+    }
+    return region;
+}
+
+void ResultListView::updateGeometries() {
+    if (layingOut_) {
+        return;
+    }
+    layingOut_ = true;
+    layoutHeader();
+    updateScrollBars();
+    layingOut_ = false;
+    QAbstractItemView::updateGeometries();
+}
+
+void ResultListView::layoutHeader() {
+    const int height = header_->isHidden() ? 0 : header_->sizeHint().height();
+    setViewportMargins(0, height, 0, 0);
+    const QRect area = viewport()->geometry();
+    header_->setGeometry(area.left(), area.top() - height, area.width(), height);
+}
+
+void ResultListView::updateScrollBars() {
+    const int page = fullyVisibleRowCount();
+    QScrollBar* vertical = verticalScrollBar();
+    vertical->setSingleStep(1);
+    vertical->setPageStep(page);
+    vertical->setRange(0, std::max(0, rowCount() - page));
+
+    const int width = viewport()->width();
+    QScrollBar* horizontal = horizontalScrollBar();
+    horizontal->setSingleStep(kHorizontalStep);
+    horizontal->setPageStep(width);
+    horizontal->setRange(0, std::max(0, header_->length() - width));
+}
+
+void ResultListView::scrollContentsBy(int dx, int dy) {
+    if (dx != 0) {
+        header_->setOffset(horizontalScrollBar()->value());
+    }
+    if (dx != 0 || dy != 0) {
+        viewport()->update();
+    }
+}
+
+void ResultListView::OnSectionResized() {
+    updateGeometries();
+    viewport()->update();
+}
+
+void ResultListView::rowsInserted(const QModelIndex& parent, int start, int end) {
+    QAbstractItemView::rowsInserted(parent, start, end);
+    if (parent.isValid()) {
+        return;
+    }
+    updateScrollBars();
+    if (qint64{start} <= qint64{firstVisibleRow()} + fullyVisibleRowCount()) {
+        viewport()->update();
+    }
+}
+
+void ResultListView::reset() {
+    QAbstractItemView::reset();
+    verticalScrollBar()->setValue(0);
+    updateGeometries();
+    viewport()->update();
+}
+
+void ResultListView::updateRowHeight() {
+    rowHeight_ = fontMetrics().height() + kRowPadding;
+}
+
+void ResultListView::changeEvent(QEvent* event) {
+    QAbstractItemView::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        updateRowHeight();
+        updateGeometries();
+        viewport()->update();
+    }
+}
+
+void ResultListView::focusInEvent(QFocusEvent* event) {
+    QAbstractItemView::focusInEvent(event);
+    viewport()->update();
+}
+
+void ResultListView::focusOutEvent(QFocusEvent* event) {
+    QAbstractItemView::focusOutEvent(event);
+    viewport()->update();
+}
+
+void ResultListView::paintEvent(QPaintEvent* event) {
+    Q_UNUSED(event)
+    QPainter painter(viewport());
+    const bool showSelection = hasFocus() && selectionModel() != nullptr;
+    const qint64 count = rowCount();
+    const int height = viewport()->height();
+    for (qint64 row = firstVisibleRow(), top = 0; row < count && top < height;
+         ++row, top += rowHeight_) {
+        const bool selected =
+            showSelection && selectionModel()->isSelected(rowIndex(static_cast<int>(row), 0));
+        paintRow(painter, static_cast<int>(row), static_cast<int>(top), selected);
+    }
+    paintGrid(painter);
+    if (hasFocus()) {
+        paintFocusFrame(painter);
+    }
+}
+
+void ResultListView::paintRow(QPainter& painter, int row, int top, bool highlighted) const {
+    const QPalette& colours = palette();
+    if (highlighted) {
+        const int left = header_->sectionViewportPosition(0);
+        const int right = left + header_->length();
+        painter.fillRect(QRect(left, top, right - left, rowHeight_),
+                         colours.brush(QPalette::Active, QPalette::Highlight));
+    }
+    painter.setPen(
+        colours.color(QPalette::Active, highlighted ? QPalette::HighlightedText : QPalette::Text));
+    for (int column = 0; column < columnCount(); ++column) {
+        const QModelIndex cell = rowIndex(row, column);
+        const QRect area(header_->sectionViewportPosition(column) + kTextIndent, top,
+                         header_->sectionSize(column) - kTextIndent - 1, rowHeight_ - 1);
+        painter.drawText(area, AlignmentOf(cell.data(Qt::TextAlignmentRole)) | Qt::TextSingleLine,
+                         cell.data(Qt::DisplayRole).toString());
+    }
+}
+
+// Grid lines run through the whole viewport, below the last row as well.
+void ResultListView::paintGrid(QPainter& painter) const {
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const auto gridHint = style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this);
+    painter.setPen(QColor::fromRgba(static_cast<QRgb>(gridHint)));
+    const int width = viewport()->width();
+    const int height = viewport()->height();
+    for (int y = rowHeight_ - 1; y < height; y += rowHeight_) {
+        painter.drawLine(0, y, width - 1, y);
+    }
+    for (int column = 0; column < columnCount(); ++column) {
+        const int x = header_->sectionViewportPosition(column) + header_->sectionSize(column) - 1;
+        painter.drawLine(x, 0, x, height - 1);
+    }
+}
+
+void ResultListView::paintFocusFrame(QPainter& painter) const {
+    const int row = currentRow();
+    if (row < 0) {
+        return;
+    }
+    const qint64 top = rowTop(row);
+    if (top < 0 || top >= viewport()->height()) {
+        return;
+    }
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.rect = QRect(header_->sectionViewportPosition(0), static_cast<int>(top),
+                        header_->length(), rowHeight_ - 1);
+    option.backgroundColor = palette().color(QPalette::Base);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+}

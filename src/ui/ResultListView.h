@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QAbstractItemView>
+
+class QHeaderView;
+
+// A report view for rows of uniform height that can show up to 2,147,483,647
+// rows. Only the rows inside the viewport are laid out, every time they are
+// painted, and the vertical scroll bar counts rows, not pixels, so neither the
+// memory nor the work of an insertion grows with the row count (a table view
+// keeps a pixel position per row in an int and cannot do this).
+//
+// Looks and behaviour: a horizontal header whose sections press when clicked
+// but never sort or move, grid lines, full-row single selection whose
+// highlight is only painted while the view has the focus, keyboard navigation
+// by row, page, Home and End, and no type-ahead search.
+class ResultListView : public QAbstractItemView {
+    Q_OBJECT
+
+public:
+    explicit ResultListView(QWidget* parent = nullptr);
+
+    void setModel(QAbstractItemModel* model) override;
+
+    QHeaderView* header() const { return header_; }
+    int rowHeight() const { return rowHeight_; }
+    // The first row shown at the top of the viewport.
+    int firstVisibleRow() const;
+    // Rows that fit the viewport completely (at least 1).
+    int fullyVisibleRowCount() const;
+
+    QRect visualRect(const QModelIndex& index) const override;
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+    QModelIndex indexAt(const QPoint& point) const override;
+    // Typing never searches the rows: with millions of rows a search would
+    // stall the window.
+    void keyboardSearch(const QString& search) override;
+
+protected:
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
+    int horizontalOffset() const override;
+    int verticalOffset() const override;
+    bool isIndexHidden(const QModelIndex& index) const override;
+    void setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags command) override;
+    QRegion visualRegionForSelection(const QItemSelection& selection) const override;
+
+    void updateGeometries() override;
+    void scrollContentsBy(int dx, int dy) override;
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+protected Q_SLOTS:
+    void rowsInserted(const QModelIndex& parent, int start, int end) override;
+    void reset() override;
+
+private:
+    int rowCount() const;
+    int columnCount() const;
+    int lastColumn() const { return columnCount() - 1; }
+    // The row under viewport y, or -1 above the rows or below the last one.
+    int rowAtY(int y) const;
+    // Top of `row` in viewport coordinates, wide enough for rows far away.
+    qint64 rowTop(int row) const;
+    QModelIndex rowIndex(int row, int column) const;
+    int currentRow() const;
+    qint64 pageDownTarget(int row) const;
+    qint64 pageUpTarget(int row) const;
+    void scrollColumnIntoView(int column);
+    void OnSectionResized();
+
+    void updateRowHeight();
+    void layoutHeader();
+    void updateScrollBars();
+
+    void paintRow(QPainter& painter, int row, int top, bool highlighted) const;
+    void paintGrid(QPainter& painter) const;
+    void paintFocusFrame(QPainter& painter) const;
+
+    QHeaderView* header_;
+    int rowHeight_ = 18;
+    bool layingOut_ = false;  // updateGeometries() moves the viewport, which re-enters it
+};
