@@ -13,4 +13,5 @@ trap 'rm -rf "$build"' EXIT
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" -j 2 >/dev/null
 QT_QPA_PLATFORM=offscreen "$build/generate_pictures" "$assets" ${1:+"$1"}
+cp "$assets/penguin.ico" "$here/../../src/media/windows/velquin.ico"
 "$here/make-voices.sh" "$assets"

@@ -191,8 +191,8 @@ Bytes MapToIndices(const QImage& image, const QRect& area, const std::vector<QRg
         for (int x = area.left(); x <= area.right(); ++x) {
             const QRgb pixel = image.pixel(x, y);
             const bool clear = transparentIndex >= 0 && qAlpha(pixel) < 128;
-            indices.push_back(
-                static_cast<std::uint8_t>(clear ? transparentIndex : NearestColour(colours, pixel)));
+            indices.push_back(static_cast<std::uint8_t>(clear ? transparentIndex
+                                                              : NearestColour(colours, pixel)));
         }
     }
     return indices;
@@ -441,24 +441,22 @@ void DrawCaption(QPainter& painter, QSize size) {
     QPainterPath smallPath;
     smallPath.addText(0, 0, ChineseFont(26, true), small);
     const double gap = 6;
-    const double width =
-        largePath.boundingRect().width() + gap + smallPath.boundingRect().width();
+    const double width = largePath.boundingRect().width() + gap + smallPath.boundingRect().width();
     const double left = (size.width() - width) / 2;
     const double baseline = 56;
-    QPainterPath caption =
-        largePath.translated(left - largePath.boundingRect().left(), baseline);
+    QPainterPath caption = largePath.translated(left - largePath.boundingRect().left(), baseline);
     caption.addPath(smallPath.translated(
         left + largePath.boundingRect().width() + gap - smallPath.boundingRect().left(), baseline));
-    painter.strokePath(caption, QPen(QColor(0x1d, 0x5c, 0xc8), 4.0, Qt::SolidLine, Qt::RoundCap,
-                                     Qt::RoundJoin));
+    painter.strokePath(
+        caption, QPen(QColor(0x1d, 0x5c, 0xc8), 4.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.fillPath(caption, Qt::white);
 }
 
 void DrawTrack(QPainter& painter, QSize size) {
     const QRect first = LoadingCell(0, size);
     const QRect last = LoadingCell(kLoadingCells - 1, size);
-    const QRectF track = QRectF(first.topLeft(), last.bottomRight() + QPoint(1, 1))
-                             .adjusted(-10, -8, 10, 8);
+    const QRectF track =
+        QRectF(first.topLeft(), last.bottomRight() + QPoint(1, 1)).adjusted(-10, -8, 10, 8);
     const double radius = track.height() / 2;
     QLinearGradient body(0, track.top(), 0, track.bottom());
     body.setColorAt(0.0, QColor(0xe4, 0xf3, 0xff));

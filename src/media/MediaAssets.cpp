@@ -1,0 +1,63 @@
+#include "media/MediaAssets.h"
+
+#include <QPixmap>
+#include <QResource>
+#include <QString>
+
+// Q_INIT_RESOURCE has to be used outside any namespace. The resources live in
+// a static library, so they are registered explicitly on first use; otherwise
+// a program linking the library might not carry them.
+static void RegisterMediaResources() {
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(media);
+        return true;
+    }();
+    static_cast<void>(registered);
+}
+
+namespace {
+
+QByteArray EmbeddedBytes(const QString& name) {
+    RegisterMediaResources();
+    const QResource resource(QStringLiteral(":/media/") + name);
+    return resource.isValid() ? resource.uncompressedData() : QByteArray();
+}
+
+}  // namespace
+
+QByteArray MediaAssets::DigitPicture(int digit) {
+    if (digit < 0 || digit >= kDigitCount) {
+        return {};
+    }
+    return EmbeddedBytes(QStringLiteral("digit%1.gif").arg(digit));
+}
+
+QByteArray MediaAssets::BannerPicture() {
+    return EmbeddedBytes(QStringLiteral("banner.gif"));
+}
+
+QByteArray MediaAssets::LoadingPicture() {
+    return EmbeddedBytes(QStringLiteral("loading.gif"));
+}
+
+QByteArray MediaAssets::ProgramIconFile() {
+    return EmbeddedBytes(QStringLiteral("penguin.ico"));
+}
+
+QByteArray MediaAssets::ProgramIconPng() {
+    return EmbeddedBytes(QStringLiteral("penguin.png"));
+}
+
+QIcon MediaAssets::ProgramIcon() {
+    QPixmap pixmap;
+    pixmap.loadFromData(ProgramIconPng(), "PNG");
+    return QIcon(pixmap);
+}
+
+QByteArray MediaAssets::VoicePrompt1() {
+    return EmbeddedBytes(QStringLiteral("voice1.wav"));
+}
+
+QByteArray MediaAssets::VoicePrompt2() {
+    return EmbeddedBytes(QStringLiteral("voice2.wav"));
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QByteArray>
+#include <QIcon>
+
+// The pictures and sounds carried inside the executable. Every accessor
+// returns a read-only view of the embedded bytes, valid for the whole life of
+// the process; nothing is read from disk.
+class MediaAssets {
+public:
+    MediaAssets() = delete;
+
+    static constexpr int kDigitCount = 10;
+
+    // 15 x 20 GIF87a seven-segment picture of `digit` (0 … 9); an empty array
+    // for any other value.
+    static QByteArray DigitPicture(int digit);
+    // 444 x 60 GIF89a banner with the slogan.
+    static QByteArray BannerPicture();
+    // 355 x 127 animated GIF89a of the loading splash (17 frames, looping).
+    static QByteArray LoadingPicture();
+    // The program icon as an .ico file with one 48 x 48, 32-bit entry.
+    static QByteArray ProgramIconFile();
+    // The same 48 x 48 image as PNG bytes.
+    static QByteArray ProgramIconPng();
+    // The program icon ready for a window.
+    static QIcon ProgramIcon();
+    // RIFF WAVE welcome prompt (5.2 s) and run-finished prompt (4.1 s).
+    static QByteArray VoicePrompt1();
+    static QByteArray VoicePrompt2();
+};

@@ -1,0 +1,5 @@
+#include "media/RecordingSoundOutput.h"
+
+void RecordingSoundOutput::Play(const QByteArray& wave) {
+    played_.append(wave);
+}
