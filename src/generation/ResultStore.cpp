@@ -5,15 +5,23 @@
 
 ResultStore::ResultStore(QString domain) : domain_(std::move(domain)) {}
 
-int ResultStore::AppendResultRow(std::int64_t account) {
+void ResultStore::BeginRun(std::int64_t row, std::int64_t account) {
+    const std::lock_guard lock(mutex_);
+    starts_.push_back({row, account});
+}
+
+std::int64_t ResultStore::AppendConsecutiveRows(std::int64_t firstAccount, std::int64_t count) {
     const std::int64_t row = count_.load(std::memory_order_relaxed);
-    if (account != nextContiguous_ || starts_.empty()) {
-        const std::lock_guard lock(mutex_);
-        starts_.push_back({row, account});
+    const std::int64_t taken = std::clamp<std::int64_t>(count, 0, kMaxRows - row);
+    if (taken == 0) {
+        return 0;
     }
-    nextContiguous_ = account + 1;
-    count_.store(row + 1, std::memory_order_release);
-    return static_cast<int>(row);
+    if (firstAccount != nextContiguous_) {
+        BeginRun(row, firstAccount);
+    }
+    nextContiguous_ = firstAccount + taken;
+    count_.store(row + taken, std::memory_order_release);
+    return taken;
 }
 
 int ResultStore::ResultRowCount() const {
@@ -21,9 +29,9 @@ int ResultStore::ResultRowCount() const {
 }
 
 std::size_t ResultStore::RunIndexOf(std::int64_t row) const {
-    const auto after = std::upper_bound(
-        starts_.begin(), starts_.end(), row,
-        [](std::int64_t r, const RunStart& start) { return r < start.firstRow; });
+    const auto after =
+        std::upper_bound(starts_.begin(), starts_.end(), row,
+                         [](std::int64_t r, const RunStart& start) { return r < start.firstRow; });
     return static_cast<std::size_t>(after - starts_.begin()) - 1;
 }
 
@@ -32,6 +40,10 @@ std::int64_t ResultStore::AccountAt(int row) const {
         return -1;
     }
     const std::lock_guard lock(mutex_);
+    // A clear between the count check and the lock empties the runs.
+    if (starts_.empty() || row >= count_.load(std::memory_order_acquire)) {
+        return -1;
+    }
     const RunStart& start = starts_[RunIndexOf(row)];
     return start.firstAccount + (row - start.firstRow);
 }
@@ -53,7 +65,7 @@ QString ResultStore::ResultCellText(int row, int column) const {
 void ResultStore::ClearResultRows() {
     const std::lock_guard lock(mutex_);
     starts_.clear();
-    nextContiguous_ = -1;
+    nextContiguous_ = kNoContiguousAccount;
     count_.store(0, std::memory_order_release);
 }
 

@@ -28,8 +28,23 @@ public:
     explicit ResultStore(QString domain);
 
     // Appends the row for `account` below the last one and returns its index.
-    // The caller keeps the row count below kMaxRows (see RemainingCapacity).
-    int AppendResultRow(std::int64_t account);
+    // A full list takes no row and gives -1.
+    int AppendResultRow(std::int64_t account) {
+        const std::int64_t row = count_.load(std::memory_order_relaxed);
+        if (row >= kMaxRows) {
+            return -1;
+        }
+        if (account != nextContiguous_) {
+            BeginRun(row, account);
+        }
+        nextContiguous_ = account + 1;
+        count_.store(row + 1, std::memory_order_release);
+        return static_cast<int>(row);
+    }
+    // Appends the rows for firstAccount, firstAccount + 1, ... in one step, as
+    // that many AppendResultRow calls would; stops at a full list. Returns the
+    // number of rows appended.
+    std::int64_t AppendConsecutiveRows(std::int64_t firstAccount, std::int64_t count);
 
     int ResultRowCount() const;
     // Column 0: the serial number (row + 1); column 1: the mailbox address.
@@ -50,12 +65,18 @@ private:
         std::int64_t firstRow;
         std::int64_t firstAccount;
     };
+    // Records that a new run of consecutive accounts begins at `row`.
+    void BeginRun(std::int64_t row, std::int64_t account);
     // Index into starts_ of the run holding `row`; starts_ must not be empty.
     std::size_t RunIndexOf(std::int64_t row) const;
 
+    // No account number is negative, so no first row ever extends this.
+    static constexpr std::int64_t kNoContiguousAccount = -2;
+
     const QString domain_;
-    mutable std::mutex mutex_;   // guards starts_ (pushes and reads)
+    mutable std::mutex mutex_;  // guards starts_ (pushes and reads)
     std::vector<RunStart> starts_;
     std::atomic<std::int64_t> count_{0};
-    std::int64_t nextContiguous_ = -1;  // writer-only: the account that extends the last run
+    // Writer-only: the account that extends the last run.
+    std::int64_t nextContiguous_ = kNoContiguousAccount;
 };

@@ -1,0 +1,52 @@
+#include "generation/RunRequest.h"
+
+#include "generation/NumberRules.h"
+#include "generation/ResultStore.h"
+
+#include <utility>
+
+RunRequest::RunRequest(Fault fault, Box box, QString message)
+    : fault_(fault), box_(box), message_(std::move(message)) {}
+
+RunRequest::RunRequest(std::int64_t start, std::int64_t end) : start_(start), end_(end) {}
+
+RunRequest RunRequest::Check(QStringView startText, QStringView endText,
+                             std::int64_t remainingRows) {
+    const QStringView start = startText.trimmed();
+    const QStringView end = endText.trimmed();
+    if (start.size() > kMaxAccountDigits) {
+        return {Fault::TooManyDigits, Box::Start, kTooManyDigitsMessage.toString()};
+    }
+    if (end.size() > kMaxAccountDigits) {
+        return {Fault::TooManyDigits, Box::End, kTooManyDigitsMessage.toString()};
+    }
+    const auto startValue = ParseAccountNumber(start);
+    if (!startValue) {
+        return {Fault::NumberRule, Box::Start, kNumberRuleMessage.toString()};
+    }
+    const auto endValue = ParseAccountNumber(end);
+    if (!endValue) {
+        return {Fault::NumberRule, Box::End, kNumberRuleMessage.toString()};
+    }
+    if (*endValue <= *startValue) {
+        return {Fault::RangeRule, Box::End, kRangeRuleMessage.toString()};
+    }
+    if (*endValue - *startValue + 1 > remainingRows) {
+        return NoRoomFor(*startValue, remainingRows);
+    }
+    return {*startValue, *endValue};
+}
+
+RunRequest RunRequest::NoRoomFor(std::int64_t start, std::int64_t remainingRows) {
+    const Box box = remainingRows > 0 ? Box::End : Box::None;
+    return {Fault::NoRoom, box, NoRoomMessage(start, remainingRows)};
+}
+
+QString NoRoomMessage(std::int64_t start, std::int64_t remainingRows) {
+    if (remainingRows <= 0) {
+        return u"对不起，列表已满（最多" + QString::number(ResultStore::kMaxRows) +
+               u"行），请先清空列表！";
+    }
+    return u"对不起，列表最多还能添加" + QString::number(remainingRows) + u"行，结束号码最大为" +
+           QString::number(start + remainingRows - 1) + u"，请返回修改！";
+}

@@ -1,0 +1,102 @@
+#include "generation/RunRequest.h"
+
+#include "generation/NumberRules.h"
+#include "generation/ResultStore.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Fault = RunRequest::Fault;
+using Box = RunRequest::Box;
+
+constexpr std::int64_t kRoomForAll = ResultStore::kMaxRows;
+
+TEST(RunRequest, FaultsAreFoundInClickOrder) {
+    const struct {
+        const char16_t* start;
+        const char16_t* end;
+        Fault fault;
+        Box box;
+        QStringView message;
+    } cases[] = {
+        // A box over twelve characters wins over every other fault, start box first.
+        {u"1234567890123", u"", Fault::TooManyDigits, Box::Start, kTooManyDigitsMessage},
+        {u"", u"1234567890123", Fault::TooManyDigits, Box::End, kTooManyDigitsMessage},
+        {u"abcdefghijklm", u"12", Fault::TooManyDigits, Box::Start, kTooManyDigitsMessage},
+        // Then the number rule, start box before end box.
+        {u"", u"12346", Fault::NumberRule, Box::Start, kNumberRuleMessage},
+        {u"", u"", Fault::NumberRule, Box::Start, kNumberRuleMessage},
+        {u"12345", u"1234", Fault::NumberRule, Box::End, kNumberRuleMessage},
+        {u"12a45", u"12346", Fault::NumberRule, Box::Start, kNumberRuleMessage},
+        {u"12 45", u"12346", Fault::NumberRule, Box::Start, kNumberRuleMessage},
+        // Then the range rule.
+        {u"12345", u"12345", Fault::RangeRule, Box::End, kRangeRuleMessage},
+        {u"100000", u"99999", Fault::RangeRule, Box::End, kRangeRuleMessage},
+    };
+    for (const auto& c : cases) {
+        const RunRequest request = RunRequest::Check(c.start, c.end, kRoomForAll);
+        const std::string where = QStringView(c.start).toString().toStdString() + " / " +
+                                  QStringView(c.end).toString().toStdString();
+        EXPECT_FALSE(request.Passed()) << where;
+        EXPECT_EQ(request.FaultFound(), c.fault) << where;
+        EXPECT_EQ(request.FaultyBox(), c.box) << where;
+        EXPECT_EQ(request.Message(), c.message) << where;
+    }
+}
+
+TEST(RunRequest, PassingRangesAreParsedAfterTrimming) {
+    const struct {
+        const char16_t* start;
+        const char16_t* end;
+        std::int64_t first;
+        std::int64_t last;
+    } cases[] = {
+        {u"12345", u"12346", 12345, 12346},
+        {u"99999", u"100000", 99999, 100000},
+        {u"  12345 ", u"\t12347  ", 12345, 12347},
+        // Twelve digits with spaces around are more than twelve characters only untrimmed.
+        {u" 999999999998 ", u" 999999999999 ", 999999999998, 999999999999},
+    };
+    for (const auto& c : cases) {
+        const RunRequest request = RunRequest::Check(c.start, c.end, kRoomForAll);
+        ASSERT_TRUE(request.Passed()) << QStringView(c.start).toString().toStdString();
+        EXPECT_TRUE(request.Message().isEmpty());
+        EXPECT_EQ(request.Start(), c.first);
+        EXPECT_EQ(request.End(), c.last);
+        EXPECT_EQ(request.RowCount(), c.last - c.first + 1);
+    }
+}
+
+TEST(RunRequest, RangeLargerThanTheRoomLeftIsRefused) {
+    // 10000 ... 10009 needs ten rows.
+    const RunRequest fits = RunRequest::Check(u"10000", u"10009", 10);
+    EXPECT_TRUE(fits.Passed());
+
+    const RunRequest refused = RunRequest::Check(u"10000", u"10009", 9);
+    EXPECT_EQ(refused.FaultFound(), Fault::NoRoom);
+    EXPECT_EQ(refused.FaultyBox(), Box::End);
+    EXPECT_EQ(refused.Message(),
+              QStringView(u"对不起，列表最多还能添加9行，结束号码最大为10008，请返回修改！"));
+
+    // The widest range of all against an empty list.
+    const RunRequest widest = RunRequest::Check(u"10000", u"999999999999", kRoomForAll);
+    EXPECT_EQ(widest.FaultFound(), Fault::NoRoom);
+    EXPECT_TRUE(widest.Message().startsWith(u"对不起，"));
+    EXPECT_TRUE(widest.Message().contains(u"2147483647"));
+    EXPECT_TRUE(widest.Message().contains(u"2147493646")) << widest.Message().toStdString();
+
+    // The number and range rules are judged before the room.
+    EXPECT_EQ(RunRequest::Check(u"12346", u"12345", 0).FaultFound(), Fault::RangeRule);
+}
+
+TEST(RunRequest, FullListIsReportedAsFull) {
+    const RunRequest request = RunRequest::Check(u"10000", u"10001", 0);
+    EXPECT_EQ(request.FaultFound(), Fault::NoRoom);
+    EXPECT_EQ(request.FaultyBox(), Box::None);
+    EXPECT_TRUE(request.Message().startsWith(u"\u5BF9\u4E0D\u8D77\uFF0C"));
+    EXPECT_EQ(request.Message(), NoRoomMessage(10000, 0));
+    EXPECT_NE(request.Message(), NoRoomMessage(10000, 1));
+}
+
+}  // namespace
