@@ -1,0 +1,45 @@
+#pragma once
+
+#include "export/LineFormatter.h"
+
+#include <array>
+#include <condition_variable>
+#include <cstddef>
+#include <memory>
+#include <mutex>
+#include <span>
+#include <thread>
+
+// Formats the lines of a save into blocks on a thread of its own, a few blocks
+// ahead of the caller, so that formatting the next block overlaps with writing
+// the current one.
+class BlockPipeline {
+public:
+    BlockPipeline(LineFormatter formatter, std::size_t blockBytes);
+    ~BlockPipeline();
+    BlockPipeline(const BlockPipeline&) = delete;
+    BlockPipeline& operator=(const BlockPipeline&) = delete;
+
+    // The next block of text, valid until the next call; empty once every line
+    // is out.
+    std::span<const char> NextBlock();
+
+private:
+    static constexpr std::size_t kBuffers = 3;
+
+    void Produce();
+    bool WaitForFreeBuffer();
+
+    LineFormatter formatter_;  // used by the formatting thread only
+    const std::size_t blockBytes_;
+    std::array<std::unique_ptr<char[]>, kBuffers> buffers_;
+    std::array<std::size_t, kBuffers> filled_{};  // bytes in each buffer
+
+    std::mutex mutex_;  // guards the counters and flags below
+    std::condition_variable changed_;
+    std::size_t produced_ = 0;  // blocks filled so far
+    std::size_t consumed_ = 0;  // blocks the caller has finished with
+    bool holding_ = false;      // the caller holds block consumed_
+    bool stopping_ = false;
+    std::thread thread_;  // last: starts once the rest is in place
+};

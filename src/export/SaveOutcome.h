@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// How a save to a file ended.
+enum class SaveOutcome {
+    Saved,         // the file holds the new text
+    Cancelled,     // stopped on request; every file is as it was
+    DiskFull,      // no room left on the disk
+    NoPermission,  // the folder or the file may not be written
+    IsFolder,      // the chosen name is an existing folder
+    NoFolder,      // the chosen folder does not exist
+    CannotWrite,   // any other failure to write or to replace the file
+};
+
+// The message for a failed save, "对不起，保存失败：" and the reason; empty for
+// Saved and Cancelled, which are not failures.
+QString SaveFailureMessage(SaveOutcome outcome);

@@ -1,0 +1,140 @@
+#include "export/DecimalCounter.h"
+#include "export/LineFormatter.h"
+#include "export/SaveText.h"
+#include "generation/ResultStore.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+void Append(ResultStore& store, const std::vector<std::int64_t>& accounts) {
+    for (const std::int64_t account : accounts) {
+        store.AppendResultRow(account);
+    }
+}
+
+TEST(SaveText, ExactBytesForListsAndKinds) {
+    const struct {
+        const char* name;
+        std::vector<std::int64_t> accounts;
+        SaveKind kind;
+        QByteArray expected;
+    } cases[] = {
+        {"one row, numbers", {12345}, SaveKind::AccountNumbers, "12345\r\n"},
+        {"one row, addresses", {12345}, SaveKind::MailboxAddresses, "12345@qq.com\r\n"},
+        {"three rows in list order, numbers",
+         {10000, 10001, 10002},
+         SaveKind::AccountNumbers,
+         "10000\r\n10001\r\n10002\r\n"},
+        {"three rows in list order, addresses",
+         {10000, 10001, 10002},
+         SaveKind::MailboxAddresses,
+         "10000@qq.com\r\n10001@qq.com\r\n10002@qq.com\r\n"},
+        {"two runs, the second below the first",
+         {55555, 55556, 12345, 12346},
+         SaveKind::AccountNumbers,
+         "55555\r\n55556\r\n12345\r\n12346\r\n"},
+        {"two runs, addresses",
+         {20009, 20010, 77777},
+         SaveKind::MailboxAddresses,
+         "20009@qq.com\r\n20010@qq.com\r\n77777@qq.com\r\n"},
+        {"a run growing a digit",
+         {99998, 99999, 100000, 100001},
+         SaveKind::AccountNumbers,
+         "99998\r\n99999\r\n100000\r\n100001\r\n"},
+        {"empty list", {}, SaveKind::MailboxAddresses, ""},
+    };
+    for (const auto& c : cases) {
+        ResultStore store(QStringLiteral("qq.com"));
+        Append(store, c.accounts);
+        EXPECT_EQ(SaveText(store, c.kind), c.expected) << c.name;
+    }
+}
+
+TEST(SaveText, FollowsTheStoreDomainAndMatchesTheListCells) {
+    ResultStore store(QStringLiteral("example.org"));
+    store.AppendResultRow(888888888888);
+    store.AppendResultRow(31415);
+    EXPECT_EQ(SaveText(store, SaveKind::MailboxAddresses),
+              QByteArray("888888888888@example.org\r\n31415@example.org\r\n"));
+    QByteArray fromCells;
+    for (int row = 0; row < store.ResultRowCount(); ++row) {
+        fromCells += store.ResultCellText(row, 1).toLatin1() + "\r\n";
+    }
+    EXPECT_EQ(SaveText(store, SaveKind::MailboxAddresses), fromCells);
+}
+
+TEST(DecimalCounter, IncrementCarriesAndGrows) {
+    const struct {
+        std::uint64_t start;
+        const char* next;
+        std::size_t changed;
+    } cases[] = {
+        {0, "1", 1},
+        {9, "10", 2},
+        {12345, "12346", 1},
+        {12899, "12900", 3},
+        {99999, "100000", 6},
+        {999999999999, "1000000000000", 13},
+        {18446744073709551614u, "18446744073709551615", 1},
+    };
+    for (const auto& c : cases) {
+        DecimalCounter counter(c.start);
+        EXPECT_EQ(counter.Text(), std::to_string(c.start));
+        EXPECT_EQ(counter.Increment(), c.changed) << c.start;
+        EXPECT_EQ(counter.Text(), c.next) << c.start;
+    }
+}
+
+// Reference text built by converting every account on its own.
+std::string ReferenceText(const std::vector<ResultStore::Run>& runs, const std::string& suffix) {
+    std::string text;
+    for (const ResultStore::Run& run : runs) {
+        for (std::int64_t i = 0; i < run.count; ++i) {
+            text += std::to_string(run.firstAccount + i) + suffix;
+        }
+    }
+    return text;
+}
+
+std::string FormatAll(LineFormatter& formatter, std::size_t bufferBytes) {
+    std::string text;
+    std::string buffer(bufferBytes, '\0');
+    for (std::size_t n = formatter.Fill(buffer); n != 0; n = formatter.Fill(buffer)) {
+        EXPECT_LE(n, bufferBytes);
+        text.append(buffer, 0, n);
+    }
+    EXPECT_TRUE(formatter.AtEnd());
+    return text;
+}
+
+TEST(LineFormatter, CarriesDigitsAcrossDecadesLengthsAndBufferEdges) {
+    const std::vector<ResultStore::Run> runs = {
+        {0, 99990, 25},            // 99999 -> 100000 inside the run
+        {25, 0, 23},               // one- and two-digit numbers
+        {48, 1093, 20},            // a carry through two digits mid-run
+        {68, 999999999990, 10},    // ends on 999999999999
+        {78, 999999999999, 1},     // a run of that one account
+        {79, 123456789012, 3333},  // long run, many decades
+    };
+    const struct {
+        SaveKind kind;
+        std::string suffix;
+    } kinds[] = {{SaveKind::AccountNumbers, "\r\n"}, {SaveKind::MailboxAddresses, "@qq.com\r\n"}};
+    for (const auto& k : kinds) {
+        const std::string expected = ReferenceText(runs, k.suffix);
+        // Buffer sizes: exactly one longest line, an odd size, and a large one.
+        for (const std::size_t bufferBytes :
+             {std::size_t{0}, std::size_t{97}, std::size_t{1} << 20}) {
+            LineFormatter formatter(runs, k.kind, "qq.com");
+            const std::size_t size = bufferBytes == 0 ? formatter.MaxLineBytes() : bufferBytes;
+            EXPECT_EQ(formatter.TotalBytes(), static_cast<std::int64_t>(expected.size()));
+            EXPECT_EQ(FormatAll(formatter, size), expected) << k.suffix << " buffer " << size;
+        }
+    }
+}
+
+}  // namespace
