@@ -1,0 +1,31 @@
+#include "app/AppAssembly.h"
+
+#include "MailDomain.h"
+#include "app/Bindings.h"
+#include "app/ModuleState.h"
+#include "app/ShellHandlers.h"
+#include "ui/GenerationPanel.h"
+#include "ui/SavePanel.h"
+
+AppAssembly::AppAssembly(AppServices services, ModuleState& module)
+    : store_(QString::fromLatin1(kMailDomain)),
+      run_(store_),
+      window_(std::make_unique<MainWindow>(store_)),
+      generation_(std::make_unique<GenerationPanel>(*window_, store_, run_, services.prompts,
+                                                    services.sound)),
+      save_(std::make_unique<SavePanel>(*window_, store_, run_, services.prompts)),
+      shell_(std::make_unique<ShellHandlers>(
+          *window_, events_, module.ripple, run_, services.sound,
+          ShellHandlers::Options{.showLoadingSplash = services.showLoadingSplash})) {
+    events_.Bind(*window_, Bindings::MainWindowBindings(*shell_, *generation_, *save_));
+}
+
+AppAssembly::~AppAssembly() {
+    window_->close();
+    shell_.reset();
+    window_.reset();
+}
+
+void AppAssembly::Load() {
+    EventLayer::Load(*window_);
+}

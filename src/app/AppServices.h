@@ -1,0 +1,12 @@
+#pragma once
+
+class SoundOutput;
+class UserPrompts;
+
+// The services the windows' handlers are given. The program hands in the real
+// message boxes and sound output; tests hand in fakes and look at them after.
+struct AppServices {
+    UserPrompts& prompts;
+    SoundOutput& sound;
+    bool showLoadingSplash = true;
+};

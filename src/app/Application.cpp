@@ -1,0 +1,43 @@
+#include "app/Application.h"
+
+#include "app/AppAssembly.h"
+#include "app/ModuleState.h"
+#include "media/SoundOutput.h"
+#include "ui/QtUserPrompts.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+
+#include <cstdlib>
+#include <exception>
+#include <memory>
+
+int Application::Run() {
+    MoveToProgramFolder();
+    ModuleState module;
+    QtUserPrompts prompts;
+    const std::unique_ptr<SoundOutput> sound = SoundOutput::CreateSystemOutput();
+    std::unique_ptr<AppAssembly> assembly;
+    try {
+        assembly = std::make_unique<AppAssembly>(AppServices{prompts, *sound}, module);
+    } catch (const std::exception& failure) {
+        ReportStartFailure(failure.what());
+        return EXIT_FAILURE;
+    }
+    // The loop ends when no window of the program is left, the splash included.
+    QApplication::setQuitOnLastWindowClosed(true);
+    assembly->Load();
+    const int code = QApplication::exec();
+    assembly.reset();
+    return code;
+}
+
+void Application::MoveToProgramFolder() {
+    QDir::setCurrent(QCoreApplication::applicationDirPath());
+}
+
+void Application::ReportStartFailure(const char* reason) {
+    QMessageBox::critical(nullptr, QStringLiteral("消息"),
+                          QStringLiteral("对不起，主窗口无法创建：") + QString::fromUtf8(reason));
+}

@@ -1,0 +1,98 @@
+#include "app/ShellHandlers.h"
+
+#include "app/Bindings.h"
+#include "app/EventLayer.h"
+#include "generation/RunController.h"
+#include "media/MediaAssets.h"
+#include "media/RippleEffect.h"
+#include "media/SoundOutput.h"
+#include "ui/LoadingSplash.h"
+#include "ui/MainWindow.h"
+#include "ui/PictureBox.h"
+
+#include <QPainter>
+
+ShellHandlers::ShellHandlers(MainWindow& window, EventLayer& events, RippleEffect& ripple,
+                             RunController& run, SoundOutput& sound, Options options)
+    : window_(window),
+      events_(events),
+      ripple_(ripple),
+      run_(run),
+      sound_(sound),
+      options_(options) {}
+
+ShellHandlers::~ShellHandlers() {
+    // A splash still loaded when the program ends goes with it.
+    delete splash_.data();
+}
+
+LoadingSplash* ShellHandlers::Splash() const {
+    return splash_.data();
+}
+
+PictureBox& ShellHandlers::Banner() const {
+    return *window_.findChild<PictureBox*>(QStringLiteral("图片框_banner"));
+}
+
+void ShellHandlers::OnMainWindowCreated() {
+    window_.setWindowTitle(QStringLiteral("Velquin V1.4"));
+    window_.setWindowIcon(MediaAssets::ProgramIcon());
+    PictureBox& banner = Banner();
+    ripple_.Attach(&banner, banner.CurrentFrame(), kRippleFrameMs);
+    banner.SetOverlay([&ripple = ripple_](QPainter& painter) {
+        if (ripple.IsAttached()) {
+            ripple.Draw(painter);
+        }
+    });
+}
+
+void ShellHandlers::OnMainWindowFirstActivated() {
+    sound_.Play(MediaAssets::VoicePrompt1());
+    if (options_.showLoadingSplash) {
+        LoadSplash();
+    }
+}
+
+bool ShellHandlers::OnMainWindowIdle(int /*msSinceQueueEmpty*/) {
+    return false;
+}
+
+void ShellHandlers::OnMainWindowAboutToBeDestroyed() {
+    run_.Shutdown();
+    Banner().SetOverlay({});
+    ripple_.Clear();
+}
+
+bool ShellHandlers::OnBannerMouseMoved(int x, int y, int /*modifiers*/) {
+    ripple_.DropRipple(x, y, kSmallRippleSize, kSmallRippleStrength);
+    return true;
+}
+
+bool ShellHandlers::OnBannerDoubleClicked(int x, int y, int /*modifiers*/) {
+    ripple_.DropRipple(x, y, kBigRippleSize, kBigRippleStrength);
+    return true;
+}
+
+void ShellHandlers::LoadSplash() {
+    if (!splash_.isNull()) {
+        return;
+    }
+    auto* splash = new LoadingSplash();
+    splash->setAttribute(Qt::WA_DeleteOnClose);
+    splash_ = splash;
+    events_.Bind(*splash, Bindings::LoadingSplashBindings(*this));
+    EventLayer::Load(*splash);
+}
+
+void ShellHandlers::OnSplashCreated() {
+    // The splash stands over the main window without taking its focus.
+    if (!splash_.isNull()) {
+        splash_->raise();
+    }
+}
+
+void ShellHandlers::OnSplashTick() {
+    if (!splash_.isNull()) {
+        splash_->close();
+    }
+}

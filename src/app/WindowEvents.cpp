@@ -1,0 +1,58 @@
+#include "app/WindowEvents.h"
+
+#include "app/IdleNotifier.h"
+#include "ui/ShellWindow.h"
+
+#include <QEvent>
+
+WindowEvents::WindowEvents(ShellWindow& window, IdleNotifier& idle)
+    : QObject(&window), window_(window), idle_(idle) {
+    setObjectName(QStringLiteral("WindowEvents"));
+    window.installEventFilter(this);
+    connect(&window, &ShellWindow::CloseGranted, this, &WindowEvents::RaiseAboutToBeDestroyed);
+}
+
+WindowEvents::~WindowEvents() {
+    if (idleId_ != 0) {
+        idle_.Remove(idleId_);
+    }
+}
+
+void WindowEvents::SetIdle(EventBinding::IdleHandler handler) {
+    if (idleId_ != 0) {
+        idle_.Remove(idleId_);
+    }
+    idleId_ = idle_.Add(std::move(handler));
+}
+
+void WindowEvents::RaiseCreated() {
+    if (created_) {
+        created_();
+    }
+}
+
+void WindowEvents::RaiseAboutToBeDestroyed() {
+    if (destroyedRaised_) {
+        return;
+    }
+    destroyedRaised_ = true;
+    // No idle call reaches a window that is going away.
+    if (idleId_ != 0) {
+        idle_.Remove(idleId_);
+        idleId_ = 0;
+    }
+    if (aboutToBeDestroyed_) {
+        aboutToBeDestroyed_();
+    }
+}
+
+bool WindowEvents::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &window_ && event->type() == QEvent::WindowActivate && !activatedRaised_ &&
+        !destroyedRaised_) {
+        activatedRaised_ = true;
+        if (firstActivated_) {
+            firstActivated_();
+        }
+    }
+    return false;
+}

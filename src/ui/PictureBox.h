@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QByteArray>
+#include <QColor>
+#include <QImage>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+class QPainter;
+
+// A borderless box that shows a picture held in memory at its natural size
+// from the top-left corner, over its background colour. Animated pictures
+// play; a frame whose delay is 0 stays for 50 ms.
+class PictureBox final : public QWidget {
+    Q_OBJECT
+public:
+    // Draws over the picture, e.g. an effect that animates the picture.
+    using Overlay = std::function<void(QPainter&)>;
+
+    explicit PictureBox(QWidget* parent = nullptr);
+
+    // Decodes `imageBytes` (any format Qt reads) and shows it; bytes that do not
+    // decode leave the box empty.
+    void SetPicture(const QByteArray& imageBytes);
+    void ClearPicture();
+    bool HasPicture() const { return !frames_.empty(); }
+    // The frame shown now; a null image when the box is empty.
+    QImage CurrentFrame() const;
+
+    void SetBackgroundColour(const QColor& colour);
+    const QColor& BackgroundColour() const { return background_; }
+
+    void SetOverlay(Overlay overlay);
+
+    static constexpr int kZeroDelayFrameMs = 50;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    struct Frame {
+        QImage image;
+        int delayMs;
+    };
+
+    void ShowNextFrame();
+    void ScheduleFrame();
+
+    std::vector<Frame> frames_;
+    std::size_t current_ = 0;
+    int loopsLeft_ = -1;  // -1: forever
+    QTimer frameTimer_;
+    QColor background_;
+    Overlay overlay_;
+};

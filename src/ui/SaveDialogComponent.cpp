@@ -1,0 +1,3 @@
+#include "ui/SaveDialogComponent.h"
+
+SaveDialogComponent::SaveDialogComponent(QObject* parent) : QObject(parent) {}

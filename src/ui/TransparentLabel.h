@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QWidget>
+
+// One line of text drawn straight onto whatever lies beneath: the label paints
+// no background of its own, so Qt repaints the parent's surface under it before
+// the text is drawn and a changed text leaves no trace of the old one.
+class TransparentLabel final : public QWidget {
+    Q_OBJECT
+public:
+    explicit TransparentLabel(QWidget* parent = nullptr);
+
+    void setText(const QString& text);
+    const QString& text() const { return text_; }
+
+    void SetTextColour(const QColor& colour);
+    const QColor& TextColour() const { return colour_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString text_;
+    QColor colour_{Qt::black};
+};
