@@ -1,0 +1,311 @@
+#include "ui/ResultListView.h"
+
+#include <QAbstractTableModel>
+#include <QApplication>
+#include <QHeaderView>
+#include <QImage>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWheelEvent>
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+namespace {
+
+// Rows computed from their index, so a list of 2,147,483,647 rows costs
+// nothing. It records sort and match requests: the view must make neither.
+class ComputedRows : public QAbstractTableModel {
+public:
+    void GrowTo(int rows) {
+        beginInsertRows(QModelIndex(), rows_, rows - 1);
+        rows_ = rows;
+        endInsertRows();
+    }
+    void Clear() {
+        beginResetModel();
+        rows_ = 0;
+        endResetModel();
+    }
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override {
+        return parent.isValid() ? 0 : rows_;
+    }
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override {
+        return parent.isValid() ? 0 : 2;
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role != Qt::DisplayRole || !index.isValid()) {
+            return {};
+        }
+        const qint64 row = index.row();
+        return index.column() == 0 ? QString::number(row + 1)
+                                   : QString::number(10000 + row) + QStringLiteral("@qq.com");
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
+            return {};
+        }
+        return section == 0 ? QStringLiteral("序号") : QStringLiteral("QQ邮箱地址");
+    }
+    void sort(int column, Qt::SortOrder order) override {
+        Q_UNUSED(column)
+        Q_UNUSED(order)
+        ++sortCalls;
+    }
+    QModelIndexList match(const QModelIndex& start, int role, const QVariant& value, int hits,
+                          Qt::MatchFlags flags) const override {
+        ++matchCalls;
+        return QAbstractTableModel::match(start, role, value, hits, flags);
+    }
+
+    int sortCalls = 0;
+    mutable int matchCalls = 0;
+
+private:
+    int rows_ = 0;
+};
+
+class ResultListViewTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window_.resize(300, 320);
+        view_->setGeometry(0, 0, 208, 256);
+        other_->setGeometry(0, 280, 100, 20);
+        view_->setModel(&model_);
+        window_.show();
+        window_.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+        view_->setFocus();
+        ASSERT_TRUE(view_->hasFocus());
+    }
+
+    QModelIndex Row(int row, int column = 0) const { return model_.index(row, column); }
+    int Current() const { return view_->currentIndex().row(); }
+    QPoint CellCentre(int row, int column = 0) const {
+        return view_->visualRect(Row(row, column)).center();
+    }
+    void Select(int row) {
+        view_->verticalScrollBar()->setValue(0);
+        view_->setCurrentIndex(Row(row));
+    }
+    QList<int> SelectedRows() const {
+        QList<int> rows;
+        for (const QModelIndex& index : view_->selectionModel()->selectedRows()) {
+            rows.append(index.row());
+        }
+        return rows;
+    }
+    bool FullyVisible(int row) const {
+        return view_->viewport()->rect().contains(view_->visualRect(Row(row)));
+    }
+    QColor PixelAt(const QPoint& viewportPoint) const {
+        const QImage image = view_->grab().toImage();
+        return image.pixelColor(view_->viewport()->mapTo(view_, viewportPoint));
+    }
+
+    ComputedRows model_;  // outlives the view, which is destroyed with window_
+    QWidget window_;
+    ResultListView* view_ = new ResultListView(&window_);
+    QLineEdit* other_ = new QLineEdit(&window_);
+};
+
+TEST_F(ResultListViewTest, ShowsTwoFixedOrderLeftAlignedColumnsOverUniformRows) {
+    const QHeaderView* header = view_->header();
+    EXPECT_EQ(header->orientation(), Qt::Horizontal);
+    ASSERT_EQ(header->count(), 2);
+    EXPECT_EQ(header->sectionSize(0), 55);
+    EXPECT_EQ(header->sectionSize(1), 132);
+    EXPECT_EQ(header->defaultAlignment(), Qt::AlignLeft | Qt::AlignVCenter);
+    EXPECT_TRUE(header->sectionsClickable());
+    EXPECT_FALSE(header->sectionsMovable());
+    EXPECT_FALSE(header->isSortIndicatorShown());
+    EXPECT_EQ(view_->frameStyle(), QFrame::StyledPanel | QFrame::Sunken);
+    EXPECT_EQ(view_->selectionMode(), QAbstractItemView::SingleSelection);
+    EXPECT_EQ(view_->selectionBehavior(), QAbstractItemView::SelectRows);
+    EXPECT_EQ(view_->editTriggers(), QAbstractItemView::NoEditTriggers);
+
+    const int textHeight = view_->fontMetrics().height();
+    EXPECT_GT(view_->rowHeight(), textHeight) << "room for the text and the grid line";
+    EXPECT_LE(view_->rowHeight(), textHeight + 6);
+
+    model_.GrowTo(50);
+    for (const int row : {0, 1, 7}) {
+        const QRect cell = view_->visualRect(Row(row, 1));
+        EXPECT_EQ(cell.top(), row * view_->rowHeight());
+        EXPECT_EQ(cell.height(), view_->rowHeight());
+        EXPECT_EQ(cell.left(), 55);
+        EXPECT_EQ(cell.width(), 132);
+    }
+    EXPECT_EQ(view_->horizontalScrollBar()->maximum(), 0) << "187 px of columns fit the list";
+}
+
+TEST_F(ResultListViewTest, HoldsAndScrollsTheLargestList) {
+    model_.GrowTo(100000000);
+    model_.GrowTo(INT_MAX);
+    const int page = view_->fullyVisibleRowCount();
+    EXPECT_EQ(view_->verticalScrollBar()->maximum(), INT_MAX - page);
+    EXPECT_EQ(view_->firstVisibleRow(), 0) << "appending rows does not move the view";
+
+    QTest::keyClick(view_, Qt::Key_End);
+    ASSERT_EQ(Current(), INT_MAX - 1);
+    EXPECT_EQ(view_->firstVisibleRow(), INT_MAX - page);
+    ASSERT_TRUE(FullyVisible(INT_MAX - 1));
+    const QModelIndex atBottom = view_->indexAt(CellCentre(INT_MAX - 1, 1));
+    EXPECT_EQ(atBottom, Row(INT_MAX - 1, 1));
+    EXPECT_EQ(atBottom.siblingAtColumn(0).data().toString(), QStringLiteral("2147483647"));
+    EXPECT_FALSE(view_->indexAt(CellCentre(INT_MAX - 1) + QPoint(0, view_->rowHeight())).isValid())
+        << "nothing below the last row";
+    EXPECT_TRUE(view_->visualRect(Row(0)).isEmpty()) << "row 0 lies two billion rows away";
+    EXPECT_FALSE(view_->grab().isNull());
+
+    view_->scrollTo(Row(1000000000), QAbstractItemView::PositionAtCenter);
+    EXPECT_EQ(view_->firstVisibleRow(), 1000000000 - page / 2);
+    EXPECT_EQ(view_->indexAt(CellCentre(1000000000)), Row(1000000000));
+    view_->scrollTo(Row(INT_MAX - 1), QAbstractItemView::PositionAtTop);
+    EXPECT_EQ(view_->firstVisibleRow(), INT_MAX - page) << "never scrolls past the last row";
+
+    QTest::keyClick(view_, Qt::Key_PageUp);
+    EXPECT_EQ(Current(), INT_MAX - page);
+    QTest::keyClick(view_, Qt::Key_Home);
+    EXPECT_EQ(Current(), 0);
+    EXPECT_EQ(view_->firstVisibleRow(), 0);
+
+    view_->scrollTo(Row(INT_MAX - 1));
+    model_.Clear();
+    EXPECT_EQ(view_->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(view_->firstVisibleRow(), 0);
+    EXPECT_FALSE(view_->currentIndex().isValid());
+    EXPECT_FALSE(view_->grab().isNull());
+}
+
+// A row given as base + pages * (rows that fit the viewport).
+struct RowExpr {
+    int base;
+    int pages;
+    int At(int page) const { return base + pages * page; }
+};
+
+struct NavigationCase {
+    const char* name;
+    RowExpr start;
+    Qt::Key key;
+    RowExpr expected;
+};
+
+TEST_F(ResultListViewTest, KeyboardMovesTheCurrentRowAndKeepsItVisible) {
+    constexpr int kRows = 1000;
+    model_.GrowTo(kRows);
+    const NavigationCase cases[] = {
+        {"Down", {5, 0}, Qt::Key_Down, {6, 0}},
+        {"Up", {5, 0}, Qt::Key_Up, {4, 0}},
+        {"Up at the top", {0, 0}, Qt::Key_Up, {0, 0}},
+        {"Down at the end", {kRows - 1, 0}, Qt::Key_Down, {kRows - 1, 0}},
+        {"Down below the page", {0, 1}, Qt::Key_Down, {1, 1}},
+        {"Home", {500, 0}, Qt::Key_Home, {0, 0}},
+        {"End", {3, 0}, Qt::Key_End, {kRows - 1, 0}},
+        {"PageDown to the page bottom", {0, 0}, Qt::Key_PageDown, {-1, 1}},
+        {"PageDown from the page bottom", {-1, 1}, Qt::Key_PageDown, {-2, 2}},
+        {"PageDown near the end", {kRows - 2, 0}, Qt::Key_PageDown, {kRows - 1, 0}},
+        {"PageUp to the page top", {3, 0}, Qt::Key_PageUp, {0, 0}},
+        {"PageUp at the top", {0, 0}, Qt::Key_PageUp, {0, 0}},
+        {"PageUp from the end", {kRows - 1, 0}, Qt::Key_PageUp, {kRows, -1}},
+    };
+    const int page = view_->fullyVisibleRowCount();
+    ASSERT_GE(page, 5);
+    for (const NavigationCase& test : cases) {
+        SCOPED_TRACE(test.name);
+        Select(test.start.At(page));
+        ASSERT_EQ(Current(), test.start.At(page));
+        QTest::keyClick(view_, test.key);
+        const int expected = test.expected.At(page);
+        EXPECT_EQ(Current(), expected);
+        EXPECT_EQ(SelectedRows(), QList<int>{expected});
+        EXPECT_TRUE(FullyVisible(expected));
+    }
+}
+
+TEST_F(ResultListViewTest, TypingDoesNotSearchTheRows) {
+    model_.GrowTo(100);
+    Select(2);
+    QTest::keyClicks(view_, QStringLiteral("9a15"));
+    EXPECT_EQ(Current(), 2);
+    EXPECT_EQ(SelectedRows(), QList<int>{2});
+    EXPECT_EQ(model_.matchCalls, 0);
+}
+
+TEST_F(ResultListViewTest, ClickSelectsOneWholeRow) {
+    model_.GrowTo(30);
+    EXPECT_TRUE(SelectedRows().isEmpty()) << "no row selected at start";
+    const struct {
+        int row;
+        int column;
+    } clicks[] = {{4, 0}, {1, 1}, {6, 1}};
+    for (const auto& click : clicks) {
+        QTest::mouseClick(view_->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          CellCentre(click.row, click.column));
+        EXPECT_EQ(Current(), click.row);
+        EXPECT_EQ(SelectedRows(), QList<int>{click.row});
+        EXPECT_EQ(view_->selectionModel()->selectedIndexes().size(), 2) << "both cells";
+        EXPECT_EQ(view_->selectionModel()->selection().size(), 1);
+    }
+    QTest::mouseClick(view_->viewport(), Qt::LeftButton, Qt::ControlModifier, CellCentre(2));
+    EXPECT_EQ(SelectedRows().size(), 1) << "Ctrl does not add a second row";
+}
+
+TEST_F(ResultListViewTest, HeaderPressesButNeverSortsOrMoves) {
+    model_.GrowTo(30);
+    QHeaderView* header = view_->header();
+    QSignalSpy clicked(header, &QHeaderView::sectionClicked);
+    for (const int section : {0, 1, 1}) {
+        const QPoint centre(
+            header->sectionViewportPosition(section) + header->sectionSize(section) / 2,
+            header->height() / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+    }
+    EXPECT_EQ(clicked.count(), 3) << "the sections act as buttons";
+    EXPECT_EQ(model_.sortCalls, 0);
+
+    const QPoint from(20, header->height() / 2);
+    const QPoint to(150, header->height() / 2);
+    QTest::mousePress(header->viewport(), Qt::LeftButton, Qt::NoModifier, from);
+    QTest::mouseMove(header->viewport(), to);
+    QTest::mouseRelease(header->viewport(), Qt::LeftButton, Qt::NoModifier, to);
+    EXPECT_EQ(header->visualIndex(0), 0);
+    EXPECT_EQ(header->visualIndex(1), 1);
+    EXPECT_EQ(view_->indexAt(CellCentre(0)).data().toString(), QStringLiteral("1"));
+}
+
+TEST_F(ResultListViewTest, HighlightShowsOnlyWhileFocused) {
+    model_.GrowTo(30);
+    QTest::mouseClick(view_->viewport(), Qt::LeftButton, Qt::NoModifier, CellCentre(1));
+    ASSERT_EQ(SelectedRows(), QList<int>{1});
+    // Blank space right of the short serial text, inside the selected row.
+    const QPoint blank(45, CellCentre(1).y());
+    const QPalette& colours = view_->palette();
+
+    ASSERT_TRUE(view_->hasFocus());
+    EXPECT_EQ(PixelAt(blank), colours.color(QPalette::Active, QPalette::Highlight));
+
+    other_->setFocus();
+    ASSERT_FALSE(view_->hasFocus());
+    EXPECT_EQ(PixelAt(blank), colours.color(QPalette::Base));
+    EXPECT_EQ(SelectedRows(), QList<int>{1}) << "the row stays selected, only unpainted";
+
+    view_->setFocus();
+    EXPECT_EQ(PixelAt(blank), colours.color(QPalette::Active, QPalette::Highlight));
+}
+
+TEST_F(ResultListViewTest, WheelScrollsByRows) {
+    model_.GrowTo(1000);
+    QWheelEvent wheel(QPointF(50, 50), view_->viewport()->mapToGlobal(QPointF(50, 50)), QPoint(),
+                      QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(view_->viewport(), &wheel);
+    EXPECT_EQ(view_->firstVisibleRow(), QApplication::wheelScrollLines());
+    EXPECT_EQ(view_->visualRect(Row(QApplication::wheelScrollLines())).top(), 0);
+}
+
+}  // namespace
