@@ -1,25 +1,63 @@
 #pragma once
 
-#include <QObject>
+#include "export/SaveKind.h"
+#include "export/SaveOutcome.h"
+#include "ui/UserPrompts.h"
 
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+
+#include <cstdint>
+#include <memory>
+
+class BackgroundSave;
+class QProgressDialog;
 class QWidget;
 class ResultStore;
 class RunController;
-class UserPrompts;
+class SaveWriter;
 
-// Handlers of the two save buttons.
+// Handlers of the two save buttons. A save asks for a file in the save dialog
+// and writes the rows present at the click. A short list is written at once;
+// a long one is written on a thread of its own behind a progress dialog with a
+// cancel button, while the window stays responsive.
 class SavePanel final : public QObject {
     Q_OBJECT
 public:
+    // Lists of more bytes than this take long enough to be worth a progress dialog.
+    static constexpr std::int64_t kBackgroundSaveBytes = std::int64_t{32} << 20;
+
     SavePanel(QWidget& window, const ResultStore& store, const RunController& run,
               UserPrompts& prompts);
+    // Cancels a save still running and waits for its thread: the earlier file
+    // stays as it was.
+    ~SavePanel() override;
+    SavePanel(const SavePanel&) = delete;
+    SavePanel& operator=(const SavePanel&) = delete;
 
     void SaveMailboxAddresses();
     void SaveAccountNumbers();
 
+    // True while a long save runs behind its progress dialog.
+    bool IsSaving() const { return pending_ != nullptr; }
+    void SetBackgroundSaveBytes(std::int64_t bytes) { backgroundSaveBytes_ = bytes; }
+
 private:
+    void Save(SaveKind kind);
+    UserPrompts::SaveDialogSettings DialogSettings() const;
+    void StartBackgroundSave(SaveWriter writer, const QString& path);
+    void PollBackgroundSave();
+    void Report(SaveOutcome outcome);
+
     QWidget& window_;
     const ResultStore& store_;
     const RunController& run_;
     UserPrompts& prompts_;
+    QString lastFolder_;  // folder of the previous save; the dialog opens there
+    std::int64_t backgroundSaveBytes_ = kBackgroundSaveBytes;
+    std::unique_ptr<BackgroundSave> pending_;
+    QPointer<QProgressDialog> progress_;  // a child of the window while a long save runs
+    QTimer poll_;
 };

@@ -1,0 +1,187 @@
+#include "export/SaveText.h"
+#include "generation/ResultStore.h"
+#include "generation/RunController.h"
+#include "ui/SavePanel.h"
+#include "ui/UserPrompts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+// Answers the save dialog with a queued path (empty: cancel) and records every
+// message and every set of dialog settings.
+class FakePrompts final : public UserPrompts {
+public:
+    void ShowMessage(QWidget* /*parent*/, const QString& text) override {
+        messages.push_back(text);
+    }
+    QString AskSavePath(QWidget* /*parent*/, const SaveDialogSettings& settings) override {
+        dialogs.push_back(settings);
+        return answer;
+    }
+
+    QString answer;
+    std::vector<QString> messages;
+    std::vector<SaveDialogSettings> dialogs;
+};
+
+QByteArray ReadFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList Entries(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+const QString kSuccess = QStringLiteral("恭喜，保存成功！");
+const QByteArray kOldBytes = "old\r\n";
+
+class SaveFlow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        panel_ = std::make_unique<SavePanel>(window_, store_, run_, prompts_);
+    }
+
+    void AppendRange(std::int64_t first, std::int64_t rows) {
+        for (std::int64_t account = first; account < first + rows; ++account) {
+            store_.AppendResultRow(account);
+        }
+    }
+
+    QString PlaceOldFile(const QString& name) {
+        const QString path = dir_.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(kOldBytes) == kOldBytes.size());
+        return path;
+    }
+
+    QTemporaryDir dir_;
+    QWidget window_;
+    ResultStore store_{QStringLiteral("qq.com")};
+    RunController run_{store_};
+    FakePrompts prompts_;
+    std::unique_ptr<SavePanel> panel_;
+};
+
+TEST_F(SaveFlow, EmptyListSaysSoWithoutDialog) {
+    panel_->SaveMailboxAddresses();
+    panel_->SaveAccountNumbers();
+    EXPECT_TRUE(prompts_.dialogs.empty());
+    EXPECT_EQ(prompts_.messages,
+              std::vector<QString>(2, QStringLiteral("对不起，没有可供保存的内容！")));
+    EXPECT_TRUE(Entries(dir_.path()).isEmpty());
+}
+
+TEST_F(SaveFlow, CancelledDialogWritesAndSaysNothing) {
+    AppendRange(12345, 3);
+    const QString old = PlaceOldFile(QStringLiteral("keep.txt"));
+    prompts_.answer.clear();
+    panel_->SaveAccountNumbers();
+    EXPECT_EQ(prompts_.dialogs.size(), 1u);
+    EXPECT_TRUE(prompts_.messages.empty());
+    EXPECT_EQ(Entries(dir_.path()), QStringList{QStringLiteral("keep.txt")});
+    EXPECT_EQ(ReadFile(old), kOldBytes);
+}
+
+TEST_F(SaveFlow, BothKindsWriteExactBytesWithTheDialogSettings) {
+    AppendRange(10000, 2);
+    AppendRange(55555, 1);
+    const struct {
+        void (SavePanel::*handler)();
+        const char* name;
+        QByteArray expected;
+    } cases[] = {
+        {&SavePanel::SaveAccountNumbers, "numbers.txt", "10000\r\n10001\r\n55555\r\n"},
+        {&SavePanel::SaveMailboxAddresses, "mail.txt",
+         "10000@qq.com\r\n10001@qq.com\r\n55555@qq.com\r\n"},
+    };
+    for (const auto& c : cases) {
+        prompts_.answer = dir_.filePath(QString::fromLatin1(c.name));
+        (panel_.get()->*c.handler)();
+        EXPECT_EQ(ReadFile(prompts_.answer), c.expected) << c.name;
+        ASSERT_FALSE(prompts_.messages.empty());
+        EXPECT_EQ(prompts_.messages.back(), kSuccess) << c.name;
+    }
+    ASSERT_EQ(prompts_.dialogs.size(), 2u);
+    for (const auto& settings : prompts_.dialogs) {
+        EXPECT_EQ(settings.typeDescription, QStringLiteral("文本文件（*.TXT）"));
+        EXPECT_EQ(settings.typePattern, QStringLiteral("*.txt"));
+        EXPECT_EQ(settings.defaultSuffix, QStringLiteral("txt"));
+    }
+    // The first dialog opens in the system's default folder, the next in the
+    // folder of the previous save.
+    EXPECT_TRUE(prompts_.dialogs[0].folder.isEmpty());
+    EXPECT_EQ(QDir(prompts_.dialogs[1].folder), QDir(dir_.path()));
+}
+
+TEST_F(SaveFlow, FailureSaysWhyAndKeepsTheOldFile) {
+    AppendRange(12345, 3);
+    const QString old = PlaceOldFile(QStringLiteral("keep.txt"));
+    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("folder.txt")));
+    prompts_.answer = dir_.filePath(QStringLiteral("folder.txt"));
+    panel_->SaveMailboxAddresses();
+    EXPECT_EQ(prompts_.messages,
+              std::vector<QString>{QStringLiteral("对不起，保存失败：该名称是一个文件夹！")});
+    EXPECT_EQ(ReadFile(old), kOldBytes);
+}
+
+TEST_F(SaveFlow, LongSaveRunsBehindProgressDialogAndSucceeds) {
+    AppendRange(100000000, 200000);
+    panel_->SetBackgroundSaveBytes(0);
+    prompts_.answer = dir_.filePath(QStringLiteral("long.txt"));
+    panel_->SaveMailboxAddresses();
+    ASSERT_TRUE(panel_->IsSaving());
+    EXPECT_NE(window_.findChild<QProgressDialog*>(QStringLiteral("保存进度")), nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(!panel_->IsSaving(), 60000);
+    EXPECT_EQ(prompts_.messages, std::vector<QString>{kSuccess});
+    EXPECT_EQ(ReadFile(prompts_.answer), SaveText(store_, SaveKind::MailboxAddresses));
+    EXPECT_EQ(window_.findChild<QProgressDialog*>(), nullptr);
+}
+
+// 100,000,000 rows make 1.8 GB of text: the save is far from done when it is
+// cancelled or its panel goes away.
+TEST_F(SaveFlow, CancelledLongSaveKeepsTheOldFileAndSaysNothing) {
+    AppendRange(100000000, 100000000);
+    const QString old = PlaceOldFile(QStringLiteral("keep.txt"));
+    panel_->SetBackgroundSaveBytes(0);
+    prompts_.answer = old;
+    panel_->SaveAccountNumbers();
+    auto* progress = window_.findChild<QProgressDialog*>(QStringLiteral("保存进度"));
+    ASSERT_NE(progress, nullptr);
+    auto* cancelButton = progress->findChild<QPushButton*>();
+    ASSERT_NE(cancelButton, nullptr);
+    EXPECT_EQ(cancelButton->text(), QStringLiteral("取消"));
+    cancelButton->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!panel_->IsSaving(), 60000);
+    EXPECT_TRUE(prompts_.messages.empty());
+    EXPECT_EQ(ReadFile(old), kOldBytes);
+    EXPECT_EQ(Entries(dir_.path()), QStringList{QStringLiteral("keep.txt")});
+}
+
+TEST_F(SaveFlow, ClosingDuringLongSaveKeepsTheOldFile) {
+    AppendRange(100000000, 100000000);
+    const QString old = PlaceOldFile(QStringLiteral("keep.txt"));
+    panel_->SetBackgroundSaveBytes(0);
+    prompts_.answer = old;
+    panel_->SaveMailboxAddresses();
+    ASSERT_TRUE(panel_->IsSaving());
+    panel_.reset();
+    EXPECT_EQ(ReadFile(old), kOldBytes);
+    EXPECT_EQ(Entries(dir_.path()), QStringList{QStringLiteral("keep.txt")});
+    EXPECT_TRUE(prompts_.messages.empty());
+}
+
+}  // namespace
