@@ -2,8 +2,6 @@
 
 #include "generation/ResultStore.h"
 
-#include <QMetaObject>
-
 #include <system_error>
 #include <utility>
 
@@ -15,7 +13,10 @@ RunController::RunController(ResultStore& store, TickSource tick,
     : QObject(parent),
       store_(store),
       tick_(tick ? std::move(tick) : TickSource(SystemTickCount)),
-      worker_(store, std::move(launcher)) {}
+      worker_(store, std::move(launcher)) {
+    connect(this, &RunController::workerEnded, this, &RunController::OnWorkerEnded,
+            Qt::QueuedConnection);
+}
 
 RunController::~RunController() {
     Shutdown();
@@ -101,22 +102,28 @@ DashboardValues RunController::CurrentDashboardValues() const {
 }
 
 void RunController::ReportEnd(std::uint64_t runId, bool completed) {
-    const std::uint32_t endTick = tick_();
-    QMetaObject::invokeMethod(
-        this, [this, runId, completed, endTick] { OnWorkerEnded(runId, completed, endTick); },
-        Qt::QueuedConnection);
+    {
+        const std::lock_guard lock(endMutex_);
+        endReport_ = EndReport{runId, completed, tick_()};
+    }
+    Q_EMIT workerEnded(QPrivateSignal());
 }
 
-void RunController::OnWorkerEnded(std::uint64_t runId, bool completed, std::uint32_t endTick) {
-    if (runId != runId_ || state_ == RunState::Idle) {
+void RunController::OnWorkerEnded() {
+    std::optional<EndReport> report;
+    {
+        const std::lock_guard lock(endMutex_);
+        report.swap(endReport_);
+    }
+    if (!report || report->runId != runId_ || state_ == RunState::Idle) {
         return;  // a run that Shutdown has already closed
     }
     // The worker has done its last act (this report); joining only reclaims the thread.
     worker_.Join();
-    clock_.Finish(endTick, tick_());
+    clock_.Finish(report->endTick, tick_());
     stopRequested_ = false;
     SetState(RunState::Idle);
-    Q_EMIT runEnded(RunOutcome{completed, worker_.RowsMade()});
+    Q_EMIT runEnded(RunOutcome{report->completed, worker_.RowsMade()});
 }
 
 void RunController::SetState(RunState state) {

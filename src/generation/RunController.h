@@ -9,6 +9,8 @@
 #include <QObject>
 
 #include <cstdint>
+#include <mutex>
+#include <optional>
 
 class ResultStore;
 
@@ -69,12 +71,21 @@ Q_SIGNALS:
     void stateChanged(RunState state);
     // Emitted after the state has turned Idle at the end of a run.
     void runEnded(RunOutcome outcome);
+    // Internal: emitted on the worker's thread as its last act; delivered to
+    // the window's thread through a queued connection.
+    void workerEnded(QPrivateSignal);
 
 private:
+    struct EndReport {
+        std::uint64_t runId;
+        bool completed;
+        std::uint32_t endTick;
+    };
+
     // Runs on the worker's thread as its last act.
     void ReportEnd(std::uint64_t runId, bool completed);
     // Runs on the window's thread.
-    void OnWorkerEnded(std::uint64_t runId, bool completed, std::uint32_t endTick);
+    void OnWorkerEnded();
     void SetState(RunState state);
 
     ResultStore& store_;
@@ -87,4 +98,9 @@ private:
     std::uint64_t runId_ = 0;  // tells a late end report of an old run apart
     std::int64_t firstAccount_ = 0;
     std::int64_t runSize_ = 0;
+    // The worker's end report, handed over under a mutex. The queued
+    // connection only wakes the window's thread: its slot object is made there
+    // at construction, so nothing the worker writes travels inside the event.
+    std::mutex endMutex_;
+    std::optional<EndReport> endReport_;
 };
