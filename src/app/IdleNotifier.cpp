@@ -10,6 +10,23 @@ namespace {
 
 const QEvent::Type kIdleCallEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
 
+// Notifications that Qt sends while objects are made, moved or deleted; they
+// are bookkeeping of the object tree, not events arriving from outside.
+bool IsObjectTreeNotice(QEvent::Type type) {
+    switch (type) {
+        case QEvent::ChildAdded:
+        case QEvent::ChildPolished:
+        case QEvent::ChildRemoved:
+        case QEvent::ParentAboutToChange:
+        case QEvent::ParentChange:
+        case QEvent::DynamicPropertyChange:
+        case QEvent::ThreadChange:
+            return true;
+        default:
+            return false;
+    }
+}
+
 }  // namespace
 
 IdleNotifier::IdleNotifier(QObject* parent) : QObject(parent) {
@@ -40,10 +57,9 @@ void IdleNotifier::Remove(int id) {
 
 bool IdleNotifier::eventFilter(QObject* watched, QEvent* event) {
     // Events that a handler sends while it runs belong to its own work.
-    if (watched != this && !calling_) {
+    if (watched != this && !calling_ && !IsObjectTreeNotice(event->type())) {
         eventsSinceSpell_ = true;
     }
-    (void)event;
     return false;
 }
 

@@ -1,0 +1,226 @@
+#include "MailDomain.h"
+#include "app/EventLayer.h"
+#include "app/VirtualKeys.h"
+#include "generation/ResultStore.h"
+#include "ui/MainWindow.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using EventBinding::Binding;
+using EventBinding::Event;
+
+struct KeyCase {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int code;
+    int bits;
+};
+
+TEST(VirtualKeysTest, CodesAndModifierBitsFollowTheWindowsKeyTable) {
+    const Qt::KeyboardModifiers none = Qt::NoModifier;
+    const Qt::KeyboardModifiers keypad = Qt::KeypadModifier;
+    const KeyCase cases[] = {
+        {Qt::Key_0, none, 48, 0},
+        {Qt::Key_9, none, 57, 0},
+        {Qt::Key_0, keypad, 48, 0},
+        {Qt::Key_7, keypad, 55, 0},
+        {Qt::Key_Minus, keypad, 189, 0},
+        {Qt::Key_Period, keypad, 190, 0},
+        {Qt::Key_Slash, keypad, 191, 0},
+        {Qt::Key_Minus, none, 189, 0},
+        {Qt::Key_A, none, 65, 0},
+        {Qt::Key_Z, Qt::ShiftModifier, 90, VirtualKeys::kShiftBit},
+        {Qt::Key_5, Qt::ControlModifier, 53, VirtualKeys::kCtrlBit},
+        {Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier, 86,
+         VirtualKeys::kCtrlBit | VirtualKeys::kShiftBit},
+        {Qt::Key_1, Qt::AltModifier, 49, VirtualKeys::kAltBit},
+        {Qt::Key_Control, Qt::ControlModifier, 17, 0},
+        {Qt::Key_Shift, Qt::ShiftModifier, 16, 0},
+        {Qt::Key_Alt, Qt::AltModifier, 18, 0},
+        {Qt::Key_Shift, Qt::ControlModifier | Qt::ShiftModifier, 16, VirtualKeys::kCtrlBit},
+        {Qt::Key_Backspace, none, 8, 0},
+        {Qt::Key_Tab, none, 9, 0},
+        {Qt::Key_Backtab, Qt::ShiftModifier, 9, VirtualKeys::kShiftBit},
+        {Qt::Key_Return, none, 13, 0},
+        {Qt::Key_Enter, keypad, 13, 0},
+        {Qt::Key_Escape, none, 27, 0},
+        {Qt::Key_Space, none, 32, 0},
+        {Qt::Key_PageUp, none, 33, 0},
+        {Qt::Key_PageDown, none, 34, 0},
+        {Qt::Key_End, none, 35, 0},
+        {Qt::Key_Home, none, 36, 0},
+        {Qt::Key_Left, none, 37, 0},
+        {Qt::Key_Down, none, 40, 0},
+        {Qt::Key_Insert, none, 45, 0},
+        {Qt::Key_Delete, none, 46, 0},
+        {Qt::Key_F1, none, 112, 0},
+        {Qt::Key_F12, none, 123, 0},
+        {Qt::Key_Exclam, Qt::ShiftModifier, 49, VirtualKeys::kShiftBit},
+        {Qt::Key_Semicolon, none, 186, 0},
+        {Qt::Key_Apostrophe, none, 222, 0},
+        {Qt::Key_Asterisk, keypad, 106, 0},
+        {Qt::Key_Plus, keypad, 107, 0},
+    };
+    for (const KeyCase& c : cases) {
+        SCOPED_TRACE(QKeySequence(c.key).toString().toStdString());
+        EXPECT_EQ(VirtualKeys::CodeOf(c.key, c.modifiers), c.code);
+        EXPECT_EQ(VirtualKeys::ModifierBitsOf(c.key, c.modifiers), c.bits);
+    }
+}
+
+// A main window with bindings of the test's own that write down what fires.
+class EventLayerTest : public ::testing::Test {
+protected:
+    void BindAndLoad(std::vector<Binding> bindings) {
+        layer_.Bind(*window_, bindings);
+        EventLayer::Load(*window_);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    }
+    QLineEdit* Edit() const { return window_->findChild<QLineEdit*>(QStringLiteral("编辑框1")); }
+    QPushButton* Button(const char* name) const {
+        return window_->findChild<QPushButton*>(QString::fromUtf8(name));
+    }
+
+    ResultStore store_{QString::fromLatin1(kMailDomain)};
+    std::unique_ptr<MainWindow> window_ = std::make_unique<MainWindow>(store_);
+    EventLayer layer_;
+    std::vector<std::string> log_;
+};
+
+TEST_F(EventLayerTest, KeyPressedComesFirstAndASwallowedKeyChangesNothing) {
+    // Digits pass; everything else is swallowed.
+    BindAndLoad({
+        {"编辑框1", Event::KeyPressed, EventBinding::KeyHandler([this](int code, int modifiers) {
+             log_.push_back("key " + std::to_string(code) + "/" + std::to_string(modifiers));
+             return code >= 48 && code <= 57;
+         })},
+        {"编辑框1", Event::ContentChanged, EventBinding::Action([this] {
+             log_.push_back("changed " + Edit()->text().toStdString());
+         })},
+    });
+    Edit()->setFocus();
+    QTest::keyClick(Edit(), Qt::Key_4);
+    QTest::keyClick(Edit(), Qt::Key_X);
+    QTest::keyClick(Edit(), Qt::Key_2, Qt::KeypadModifier);
+    QTest::keyClick(Edit(), Qt::Key_Backspace);
+    // Sent as single events: QTest would add presses of the modifier keys.
+    QKeyEvent ctrlAlone(QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier);
+    QApplication::sendEvent(Edit(), &ctrlAlone);
+    QKeyEvent ctrlThree(QEvent::KeyPress, Qt::Key_3, Qt::ControlModifier, QStringLiteral("3"));
+    QApplication::sendEvent(Edit(), &ctrlThree);
+    EXPECT_EQ(log_, (std::vector<std::string>{"key 52/0", "changed 4", "key 88/0", "key 50/0",
+                                              "changed 42", "key 8/0", "key 17/0", "key 51/1"}));
+    // Ctrl+3 passed the handler; the box itself does not insert a Ctrl chord.
+    EXPECT_EQ(Edit()->text(), QStringLiteral("42"));
+}
+
+TEST_F(EventLayerTest, ContentChangedFiresForTextSetByTheProgramButNotWhileBuilding) {
+    BindAndLoad({{"编辑框1", Event::ContentChanged,
+                  EventBinding::Action([this] { log_.emplace_back("changed"); })}});
+    EXPECT_TRUE(log_.empty());
+    Edit()->setText(QStringLiteral("123"));
+    Edit()->clear();
+    EXPECT_EQ(log_.size(), 2U);
+}
+
+TEST_F(EventLayerTest, DisabledButtonsRaiseNoClick) {
+    BindAndLoad({
+        {"按钮_开始生成", Event::Clicked,
+         EventBinding::Action([this] { log_.emplace_back("start"); })},
+        {"按钮_停止生成", Event::Clicked,
+         EventBinding::Action([this] { log_.emplace_back("stop"); })},
+    });
+    QTest::mouseClick(Button("按钮_停止生成"), Qt::LeftButton);
+    QTest::mouseClick(Button("按钮_开始生成"), Qt::LeftButton);
+    Button("按钮_停止生成")->setEnabled(true);
+    QTest::mouseClick(Button("按钮_停止生成"), Qt::LeftButton);
+    EXPECT_EQ(log_, (std::vector<std::string>{"start", "stop"}));
+}
+
+TEST_F(EventLayerTest, BannerMouseEventsCarryPositionAndModifiers) {
+    BindAndLoad({
+        {"图片框_banner", Event::MouseMoved,
+         EventBinding::MouseHandler([this](int x, int y, int modifiers) {
+             log_.push_back("move " + std::to_string(x) + "," + std::to_string(y) + "/" +
+                            std::to_string(modifiers));
+             return true;
+         })},
+        {"图片框_banner", Event::DoubleClicked,
+         EventBinding::MouseHandler([this](int x, int y, int /*modifiers*/) {
+             log_.push_back("double " + std::to_string(x) + "," + std::to_string(y));
+             return true;
+         })},
+    });
+    auto* banner = window_->findChild<QWidget*>(QStringLiteral("图片框_banner"));
+    QTest::mouseMove(banner, QPoint(10, 20));
+    QTest::mouseDClick(banner, Qt::LeftButton, Qt::ShiftModifier, QPoint(30, 40));
+    QTest::mouseDClick(banner, Qt::RightButton, Qt::NoModifier, QPoint(30, 40));
+    ASSERT_FALSE(log_.empty());
+    EXPECT_EQ(log_.front(), "move 10,20/0");
+    EXPECT_EQ(std::count(log_.begin(), log_.end(), std::string("double 30,40")), 1);
+}
+
+TEST_F(EventLayerTest, WindowEventsComeInOrderAndDestroyedOnlyOnce) {
+    bool visibleAtCreated = true;
+    int controlsAtDestroyed = 0;
+    layer_.Bind(*window_, std::vector<Binding>{
+                              {nullptr, Event::Created, EventBinding::Action([&] {
+                                   visibleAtCreated = window_->isVisible();
+                                   log_.emplace_back("created");
+                               })},
+                              {nullptr, Event::FirstActivated,
+                               EventBinding::Action([this] { log_.emplace_back("activated"); })},
+                              {nullptr, Event::AboutToBeDestroyed, EventBinding::Action([&] {
+                                   controlsAtDestroyed = static_cast<int>(
+                                       window_->findChildren<QPushButton*>().size());
+                                   log_.emplace_back("destroyed");
+                               })},
+                          });
+    EventLayer::Load(*window_);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    // A second activation is not a first one.
+    window_->hide();
+    window_->show();
+    window_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    QTest::keyClick(window_.get(), Qt::Key_Escape);
+    window_->close();
+    EXPECT_FALSE(visibleAtCreated);
+    EXPECT_EQ(controlsAtDestroyed, 6);
+    EXPECT_EQ(log_, (std::vector<std::string>{"created", "activated", "destroyed"}));
+}
+
+TEST_F(EventLayerTest, TimerTicksReachTheirHandler) {
+    BindAndLoad(
+        {{"时钟1", Event::Tick, EventBinding::Action([this] { log_.emplace_back("tick"); })}});
+    auto* timer = window_->findChild<QTimer*>(QStringLiteral("时钟1"));
+    timer->start(10);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return log_.size() >= 2; }, 5000));
+}
+
+TEST_F(EventLayerTest, ABindingThatDoesNotFitIsRefused) {
+    EXPECT_THROW(layer_.Bind(*window_, std::vector<Binding>{{"没有这个控件", Event::Clicked,
+                                                             EventBinding::Action([] {})}}),
+                 std::logic_error);
+    EXPECT_THROW(layer_.Bind(*window_, std::vector<Binding>{{"编辑框1", Event::Clicked,
+                                                             EventBinding::Action([] {})}}),
+                 std::logic_error);
+    EXPECT_THROW(layer_.Bind(*window_, std::vector<Binding>{{"编辑框1", Event::KeyPressed,
+                                                             EventBinding::Action([] {})}}),
+                 std::logic_error);
+}
+
+}  // namespace
