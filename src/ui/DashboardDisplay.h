@@ -1,0 +1,37 @@
+#pragma once
+
+#include "dashboard/DashboardValues.h"
+
+#include <array>
+#include <cstdint>
+
+class PictureBox;
+class QProgressBar;
+class QWidget;
+class TransparentLabel;
+
+// The dashboard's displays of the main window: the twelve digit cells, the
+// progress bar with its percentage, the total and the elapsed time. Each
+// operation sets its display completely and reads nothing back.
+class DashboardDisplay {
+public:
+    explicit DashboardDisplay(QWidget& window);
+
+    void ShowDigits(std::int64_t value);
+    void ShowProgress(std::int64_t done, std::int64_t size);
+    void ShowTotal(std::int64_t total);
+    void ShowElapsed(std::uint64_t milliseconds);
+    void ResetDashboard();
+    // Everything at once, from one reading of the run.
+    void Show(const DashboardTexts& texts);
+
+private:
+    void ShowDigitIndices(const std::array<int, kDigitCells>& digits);
+
+    std::array<PictureBox*, kDigitCells> cells_{};
+    std::array<int, kDigitCells> shownDigits_{};  // -1: the cell shows no picture yet
+    QProgressBar* bar_;
+    TransparentLabel* percent_;
+    TransparentLabel* total_;
+    TransparentLabel* elapsed_;
+};
