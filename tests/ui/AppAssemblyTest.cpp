@@ -1,0 +1,105 @@
+#include "app/AppAssembly.h"
+#include "app/ModuleState.h"
+#include "app/ShellHandlers.h"
+#include "media/MediaAssets.h"
+#include "media/RecordingSoundOutput.h"
+#include "ui/LoadingSplash.h"
+#include "ui/PictureBox.h"
+#include "ui/UserPrompts.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class SilentPrompts final : public UserPrompts {
+public:
+    void ShowMessage(QWidget* /*parent*/, const QString& text) override {
+        messages.push_back(text);
+    }
+    QString AskSavePath(QWidget* /*parent*/, const SaveDialogSettings& /*settings*/) override {
+        return {};
+    }
+    std::vector<QString> messages;
+};
+
+class AppAssemblyTest : public ::testing::Test {
+protected:
+    std::unique_ptr<AppAssembly> Make(bool splash) {
+        return std::make_unique<AppAssembly>(AppServices{prompts_, sound_, splash}, module_);
+    }
+
+    ModuleState module_;
+    SilentPrompts prompts_;
+    RecordingSoundOutput sound_;
+};
+
+TEST_F(AppAssemblyTest, LoadingSetsTitleIconRippleAndPlaysTheWelcomeOnce) {
+    auto app = Make(false);
+    EXPECT_FALSE(module_.ripple.IsAttached()) << "attached by created, not before";
+    app->Load();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&app->Window()));
+    EXPECT_EQ(app->Window().windowTitle(), QStringLiteral("Velquin V1.4"));
+    EXPECT_FALSE(app->Window().windowIcon().isNull());
+    EXPECT_EQ(app->Window().pos(), app->Window().CentredPosition());
+    EXPECT_TRUE(module_.ripple.IsAttached());
+    ASSERT_EQ(sound_.PlayCount(), 1);
+    EXPECT_EQ(sound_.PlayedClips().front(), MediaAssets::VoicePrompt1());
+
+    // A second activation plays nothing.
+    app->Window().hide();
+    app->Window().show();
+    app->Window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&app->Window()));
+    EXPECT_EQ(sound_.PlayCount(), 1);
+}
+
+TEST_F(AppAssemblyTest, PointerOverTheBannerStirsTheWater) {
+    auto app = Make(false);
+    app->Load();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&app->Window()));
+    auto* banner = app->Window().findChild<PictureBox*>(QStringLiteral("图片框_banner"));
+    ASSERT_TRUE(module_.ripple.IsStill());
+    QTest::mouseMove(banner, QPoint(100, 30));
+    EXPECT_FALSE(module_.ripple.IsStill());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return module_.ripple.IsStill(); }, 20000))
+        << "the water comes to rest again";
+    QTest::mouseDClick(banner, Qt::LeftButton, Qt::NoModifier, QPoint(200, 30));
+    EXPECT_FALSE(module_.ripple.IsStill());
+}
+
+TEST_F(AppAssemblyTest, ClosingShutsTheRunAndTheRippleDown) {
+    auto app = Make(false);
+    app->Load();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&app->Window()));
+    QTest::keyClick(&app->Window(), Qt::Key_Escape);
+    EXPECT_FALSE(app->Window().isVisible());
+    EXPECT_FALSE(module_.ripple.IsAttached());
+    EXPECT_EQ(app->Run().StartRun(10000, 10010), RunController::StartResult::ShutDown);
+    EXPECT_EQ(app->Store().ResultRowCount(), 0);
+}
+
+TEST_F(AppAssemblyTest, SplashComesCentredAndGoesByItself) {
+    auto app = Make(true);
+    app->Load();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return app->Shell().Splash() != nullptr; }, 5000));
+    LoadingSplash* splash = app->Shell().Splash();
+    EXPECT_TRUE(splash->isVisible());
+    EXPECT_EQ(splash->size(), QSize(355, 127));
+    EXPECT_TRUE(splash->windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_TRUE(splash->testAttribute(Qt::WA_ShowWithoutActivating));
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_EQ(splash->pos(), QPoint((screen.width() - 355) / 2, (screen.height() - 127) / 2));
+    auto* picture = splash->findChild<PictureBox*>(QStringLiteral("图片框1"));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_TRUE(picture->HasPicture());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return app->Shell().Splash() == nullptr; }, 10000));
+    EXPECT_TRUE(app->Window().isVisible());
+}
+
+}  // namespace
