@@ -23,7 +23,7 @@ public:
     static QByteArray ProgramIconFile();
     // The same 48 x 48 image as PNG bytes.
     static QByteArray ProgramIconPng();
-    // The program icon ready for a window.
+    // The program icon ready for a window (needs a QGuiApplication).
     static QIcon ProgramIcon();
     // RIFF WAVE welcome prompt (5.2 s) and run-finished prompt (4.1 s).
     static QByteArray VoicePrompt1();
