@@ -184,34 +184,35 @@ QModelIndex ResultListView::moveCursor(CursorAction cursorAction, Qt::KeyboardMo
     if (row < 0) {
         return rowIndex(cursorAction == MoveEnd ? count - 1 : 0, 0);
     }
-    qint64 target = row;
+    if (cursorAction == MoveLeft || cursorAction == MoveRight) {
+        return currentIndex();  // the columns fit; left and right move nothing
+    }
+    const qint64 target = std::clamp<qint64>(cursorTarget(cursorAction, row), 0, count - 1);
+    return rowIndex(static_cast<int>(target), currentIndex().column());
+}
+
+// The row a key moves to from `row`, before it is clamped to the list.
+qint64 ResultListView::cursorTarget(CursorAction cursorAction, int row) const {
     switch (cursorAction) {
         case MoveUp:
         case MovePrevious:
-            target = qint64{row} - 1;
-            break;
+            return qint64{row} - 1;
         case MoveDown:
         case MoveNext:
-            target = qint64{row} + 1;
-            break;
+            return qint64{row} + 1;
         case MovePageUp:
-            target = pageUpTarget(row);
-            break;
+            return pageUpTarget(row);
         case MovePageDown:
-            target = pageDownTarget(row);
-            break;
+            return pageDownTarget(row);
         case MoveHome:
-            target = 0;
-            break;
+            return 0;
         case MoveEnd:
-            target = count - 1;
-            break;
+            return rowCount() - 1;
         case MoveLeft:
         case MoveRight:
-            return currentIndex();
+            break;
     }
-    return rowIndex(static_cast<int>(std::clamp<qint64>(target, 0, count - 1)),
-                    currentIndex().column());
+    return row;
 }
 
 // Page Down goes to the last fully visible row first; from there (or below)

@@ -65,6 +65,7 @@ private:
     qint64 rowTop(int row) const;
     QModelIndex rowIndex(int row, int column) const;
     int currentRow() const;
+    qint64 cursorTarget(CursorAction cursorAction, int row) const;
     qint64 pageDownTarget(int row) const;
     qint64 pageUpTarget(int row) const;
     void scrollColumnIntoView(int column);

@@ -20,23 +20,23 @@ constexpr std::int64_t kFirstAccount = 10000;
 class ModelTesterWarnings {
 public:
     ModelTesterWarnings() {
-        messages_().clear();
+        Recorded().clear();
         previous_ = qInstallMessageHandler(&ModelTesterWarnings::Record);
     }
     ~ModelTesterWarnings() { qInstallMessageHandler(previous_); }
     ModelTesterWarnings(const ModelTesterWarnings&) = delete;
     ModelTesterWarnings& operator=(const ModelTesterWarnings&) = delete;
 
-    QStringList Messages() const { return messages_(); }
+    QStringList Messages() const { return Recorded(); }
 
 private:
-    static QStringList& messages_() {
+    static QStringList& Recorded() {
         static QStringList messages;
         return messages;
     }
     static void Record(QtMsgType type, const QMessageLogContext& context, const QString& text) {
         if (type != QtDebugMsg && QByteArray(context.category) == "qt.modeltest") {
-            messages_().append(text);
+            Recorded().append(text);
         }
     }
     QtMessageHandler previous_ = nullptr;
