@@ -1,0 +1,226 @@
+#include "app/AppAssembly.h"
+#include "app/ModuleState.h"
+#include "generation/NumberRules.h"
+#include "generation/ResultStore.h"
+#include "generation/RunController.h"
+#include "media/MediaAssets.h"
+#include "media/RecordingSoundOutput.h"
+#include "ui/MainWindow.h"
+#include "ui/PictureBox.h"
+#include "ui/TransparentLabel.h"
+#include "ui/UserPrompts.h"
+
+#include <QAbstractItemView>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+QT_BEGIN_NAMESPACE
+// Readable failure output for texts.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << text.toStdString();
+}
+QT_END_NAMESPACE
+
+namespace {
+
+class RecordingPrompts final : public UserPrompts {
+public:
+    void ShowMessage(QWidget* /*parent*/, const QString& text) override {
+        messages.push_back(text);
+    }
+    QString AskSavePath(QWidget* /*parent*/, const SaveDialogSettings& /*settings*/) override {
+        return {};
+    }
+    std::vector<QString> messages;
+};
+
+// The whole main window with its handlers, fake message boxes and sound.
+class GenerationFlowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        app_ = std::make_unique<AppAssembly>(AppServices{prompts_, sound_, false}, module_);
+        app_->Load();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&app_->Window()));
+    }
+
+    template <typename T>
+    T* Control(const char* name) {
+        auto* control = app_->Window().findChild<T*>(QString::fromUtf8(name));
+        EXPECT_NE(control, nullptr) << name;
+        return control;
+    }
+    QPushButton* Button(const char* name) { return Control<QPushButton>(name); }
+    QString LabelText(const char* name) { return Control<TransparentLabel>(name)->text(); }
+
+    void TypeRange(const QString& start, const QString& end) {
+        Control<QLineEdit>("编辑框1")->setText(start);
+        Control<QLineEdit>("编辑框2")->setText(end);
+    }
+    void ClickStart() { QTest::mouseClick(Button("按钮_开始生成"), Qt::LeftButton); }
+    bool WaitForIdle() {
+        return QTest::qWaitFor([&] { return app_->Run().State() == RunState::Idle; }, 60000);
+    }
+    // The enabled state of start, stop, pause, clear, save addresses, save numbers.
+    std::vector<bool> ButtonsEnabled() {
+        std::vector<bool> enabled;
+        for (const char* name : {"按钮_开始生成", "按钮_停止生成", "按钮_暂停生成", "按钮_清空列表",
+                                 "按钮_保存邮箱", "按钮_保存QQ号"}) {
+            enabled.push_back(Button(name)->isEnabled());
+        }
+        return enabled;
+    }
+    int ListRows() { return Control<QAbstractItemView>("超级列表框1")->model()->rowCount(); }
+
+    ModuleState module_;
+    RecordingPrompts prompts_;
+    RecordingSoundOutput sound_;
+    std::unique_ptr<AppAssembly> app_;
+};
+
+TEST_F(GenerationFlowTest, RefusedRangesShowTheirMessageAndStartNothing) {
+    const struct {
+        const char* start;
+        const char* end;
+        QString message;
+        const char* boxAtFault;
+    } cases[] = {
+        {"", "12347", kNumberRuleMessage.toString(), "编辑框1"},
+        {"12345", "0123456", kNumberRuleMessage.toString(), "编辑框2"},
+        {"12345", "12345", kRangeRuleMessage.toString(), "编辑框1"},
+        {"1234567890123", "12345", kTooManyDigitsMessage.toString(), "编辑框1"},
+    };
+    for (const auto& c : cases) {
+        prompts_.messages.clear();
+        TypeRange(QString::fromUtf8(c.start), QString::fromUtf8(c.end));
+        ClickStart();
+        ASSERT_EQ(prompts_.messages.size(), 1u) << c.start << " " << c.end;
+        EXPECT_EQ(prompts_.messages.front(), c.message);
+        EXPECT_EQ(app_->Run().State(), RunState::Idle);
+        EXPECT_EQ(Button("按钮_暂停生成")->text(), QStringLiteral("暂停生成"));
+        EXPECT_EQ(app_->Store().ResultRowCount(), 0);
+        // The typed texts stay as they were.
+        EXPECT_EQ(Control<QLineEdit>("编辑框1")->text(), QString::fromUtf8(c.start));
+    }
+}
+
+TEST_F(GenerationFlowTest, ARangeTooBigForTheListIsRefusedBeforeTheRun) {
+    TypeRange(QStringLiteral("10000"), QStringLiteral("999999999999"));
+    ClickStart();
+    ASSERT_EQ(prompts_.messages.size(), 1u);
+    EXPECT_TRUE(prompts_.messages.front().startsWith(QStringLiteral("对不起，")));
+    EXPECT_TRUE(prompts_.messages.front().contains(QStringLiteral("2147493646")))
+        << "names the highest end number that fits: " << prompts_.messages.front().toStdString();
+    EXPECT_EQ(app_->Run().State(), RunState::Idle);
+}
+
+TEST_F(GenerationFlowTest, DigitCountersFollowTheText) {
+    auto* box = Control<QLineEdit>("编辑框1");
+    box->setFocus();
+    QTest::keyClicks(box, QStringLiteral("12345"));
+    EXPECT_EQ(LabelText("透明标签_起始号码监控"), QStringLiteral("已输入5位"));
+    QTest::keyClicks(box, QStringLiteral("a "));  // not digits: swallowed
+    EXPECT_EQ(box->text(), QStringLiteral("12345"));
+    QTest::keyClick(box, Qt::Key_Backspace);
+    EXPECT_EQ(LabelText("透明标签_起始号码监控"), QStringLiteral("已输入4位"));
+    box->clear();
+    EXPECT_EQ(LabelText("透明标签_起始号码监控"), QStringLiteral("已输入0位"));
+    Control<QLineEdit>("编辑框2")->setText(QStringLiteral("1234567890123"));
+    EXPECT_EQ(LabelText("透明标签_结束号码监控"), QStringLiteral("已输入13位"));
+    EXPECT_TRUE(prompts_.messages.empty());
+}
+
+TEST_F(GenerationFlowTest, AThirteenthTypedDigitIsRefusedWithItsMessage) {
+    auto* box = Control<QLineEdit>("编辑框2");
+    box->setFocus();
+    QTest::keyClicks(box, QStringLiteral("123456789012"));
+    ASSERT_TRUE(prompts_.messages.empty());
+    QTest::keyClick(box, Qt::Key_3);
+    EXPECT_EQ(box->text(), QStringLiteral("123456789012"));
+    ASSERT_EQ(prompts_.messages.size(), 1u);
+    EXPECT_EQ(prompts_.messages.front(), kTooManyDigitsMessage.toString());
+}
+
+TEST_F(GenerationFlowTest, ARunFillsTheListAndTheDashboard) {
+    EXPECT_EQ(ButtonsEnabled(), (std::vector<bool>{true, false, false, false, false, false}));
+    TypeRange(QStringLiteral("12345"), QStringLiteral("12347"));
+    ClickStart();
+    ASSERT_TRUE(WaitForIdle());
+    ASSERT_TRUE(prompts_.messages.empty());
+    EXPECT_EQ(ListRows(), 3);
+    for (int row = 0; row < 3; ++row) {
+        EXPECT_EQ(app_->Store().ResultCellText(row, 0), QString::number(row + 1));
+        EXPECT_EQ(app_->Store().ResultCellText(row, 1),
+                  QString::number(12345 + row) + QStringLiteral("@qq.com"));
+    }
+    EXPECT_EQ(LabelText("透明标签_进度"), QStringLiteral("100%"));
+    EXPECT_EQ(Control<QProgressBar>("进度条1")->value(), 1000);
+    EXPECT_EQ(LabelText("透明标签4"), QStringLiteral("000000000003"));
+    const QString digits = QStringLiteral("000000012347");
+    for (int i = 0; i < 12; ++i) {
+        auto* cell = Control<PictureBox>(("图片框" + std::to_string(i)).c_str());
+        const QImage expected = QImage::fromData(MediaAssets::DigitPicture(digits[i].digitValue()));
+        EXPECT_EQ(cell->CurrentFrame().convertToFormat(QImage::Format_RGB32),
+                  expected.convertToFormat(QImage::Format_RGB32))
+            << "cell " << i;
+    }
+    EXPECT_EQ(sound_.PlayedClips().back(), MediaAssets::VoicePrompt2());
+    EXPECT_EQ(ButtonsEnabled(), (std::vector<bool>{true, false, false, true, true, true}));
+
+    // A second run goes on below the first; its serials carry on.
+    TypeRange(QStringLiteral("50000"), QStringLiteral("50001"));
+    ClickStart();
+    ASSERT_TRUE(WaitForIdle());
+    EXPECT_EQ(ListRows(), 5);
+    EXPECT_EQ(app_->Store().ResultCellText(4, 0), QStringLiteral("5"));
+    EXPECT_EQ(app_->Store().ResultCellText(4, 1), QStringLiteral("50001@qq.com"));
+    EXPECT_EQ(LabelText("透明标签4"), QStringLiteral("000000000005"));
+}
+
+TEST_F(GenerationFlowTest, PauseContinueStopAndClear) {
+    // Large enough that the run is still going when the pause click lands.
+    TypeRange(QStringLiteral("10000"), QStringLiteral("2000000000"));
+    ClickStart();
+    QTest::mouseClick(Button("按钮_暂停生成"), Qt::LeftButton);
+    ASSERT_EQ(app_->Run().State(), RunState::Paused) << "the run ended before the pause click";
+    EXPECT_EQ(Button("按钮_暂停生成")->text(), QStringLiteral("继续生成"));
+    EXPECT_EQ(ButtonsEnabled(), (std::vector<bool>{false, true, true, false, true, true}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return app_->Run().IsWorkerWaiting(); }, 10000));
+    const int pausedRows = app_->Store().ResultRowCount();
+    QTest::qWait(100);
+    EXPECT_EQ(app_->Store().ResultRowCount(), pausedRows) << "a paused run adds no row";
+
+    QTest::mouseClick(Button("按钮_暂停生成"), Qt::LeftButton);
+    EXPECT_EQ(app_->Run().State(), RunState::Running);
+    EXPECT_EQ(Button("按钮_暂停生成")->text(), QStringLiteral("暂停生成"));
+    EXPECT_EQ(ButtonsEnabled(), (std::vector<bool>{false, true, true, false, false, false}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return app_->Store().ResultRowCount() > pausedRows; }, 10000))
+        << "the rows go on after continue";
+
+    QTest::mouseClick(Button("按钮_停止生成"), Qt::LeftButton);
+    ASSERT_TRUE(WaitForIdle());
+    const int rows = app_->Store().ResultRowCount();
+    EXPECT_GE(rows, pausedRows);
+    EXPECT_LT(rows, 2000000000 - 10000 + 1) << "the stop ended the run early";
+    EXPECT_EQ(ListRows(), rows);
+    EXPECT_EQ(app_->Store().AccountAt(rows - 1), 10000 + rows - 1) << "no number skipped";
+    EXPECT_EQ(Button("按钮_暂停生成")->text(), QStringLiteral("暂停生成"));
+    EXPECT_NE(LabelText("透明标签_进度"), QStringLiteral("100%"));
+
+    QTest::mouseClick(Button("按钮_清空列表"), Qt::LeftButton);
+    EXPECT_TRUE(prompts_.messages.empty());
+    EXPECT_EQ(ListRows(), 0);
+    EXPECT_EQ(LabelText("透明标签4"), QStringLiteral("000000000000"));
+    EXPECT_EQ(LabelText("透明标签6"), QStringLiteral("0:00:00.000"));
+    EXPECT_EQ(LabelText("透明标签_进度"), QStringLiteral("0%"));
+    QTest::mouseClick(Button("按钮_清空列表"), Qt::LeftButton);
+    ASSERT_EQ(prompts_.messages.size(), 1u);
+    EXPECT_EQ(prompts_.messages.front(), QStringLiteral("对不起，当前列表已是空的！"));
+}
+
+}  // namespace
