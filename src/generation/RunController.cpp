@@ -29,7 +29,7 @@ RunController::StartResult RunController::StartRun(std::int64_t start, std::int6
     if (state_ != RunState::Idle) {
         return StartResult::NotIdle;
     }
-    if (end < start) {
+    if (start < 0 || end < start) {
         return StartResult::InvalidRange;
     }
     const std::int64_t size = end - start + 1;

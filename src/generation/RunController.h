@@ -24,7 +24,7 @@ public:
     enum class StartResult {
         Started,
         NotIdle,           // a run is still going (or its end is not yet reported)
-        InvalidRange,      // end below start
+        InvalidRange,      // a negative start, or end below start
         NoRoom,            // more rows than the list has room for
         WorkerNotStarted,  // the system refused a thread; the state stays Idle
         ShutDown,          // Shutdown has been called

@@ -104,6 +104,7 @@ TEST_F(RunControllerTest, RunsAppendAndSerialsGoOn) {
 
 TEST_F(RunControllerTest, RefusesWhatItCannotStart) {
     EXPECT_EQ(controller_.StartRun(12346, 12345), StartResult::InvalidRange);
+    EXPECT_EQ(controller_.StartRun(-5, 12345), StartResult::InvalidRange);
 
     ASSERT_EQ(controller_.StartRun(kFirstAccount, kFillingEnd), StartResult::Started);
     EXPECT_EQ(controller_.StartRun(50000, 50001), StartResult::NotIdle);
@@ -241,10 +242,14 @@ private:
     std::atomic<std::uint32_t> now_;
 };
 
-class RunControllerTimingTest : public RunControllerTest {
+// Holds the fake tick as the first base, so it exists before the controller.
+struct FakeTickHolder {
+    FakeTick tick_{0xFFFFFF00u};  // 256 ms before the tick wraps
+};
+
+class RunControllerTimingTest : protected FakeTickHolder, public RunControllerTest {
 protected:
     RunControllerTimingTest() : RunControllerTest(tick_.Source()) {}
-    static inline FakeTick tick_{0xFFFFFF00u};  // 256 ms before the tick wraps
 };
 
 TEST_F(RunControllerTimingTest, ElapsedLeavesPausesOutAcrossATickWrap) {
