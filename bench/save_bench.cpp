@@ -23,9 +23,7 @@ int main(int argc, char** argv) {
     constexpr std::int64_t kFirst = 100000000;
     constexpr std::int64_t kRows = 10000000;
     ResultStore store(QString::fromLatin1(kMailDomain));
-    for (std::int64_t account = kFirst; account < kFirst + kRows; ++account) {
-        store.AppendResultRow(account);
-    }
+    store.AppendConsecutiveRows(kFirst, kRows);
     const QString path = QDir(QString::fromLocal8Bit(argv[1])).filePath(QStringLiteral("save.txt"));
     const SaveWriter writer = SaveWriter::FromStore(store, SaveKind::MailboxAddresses);
     const std::atomic<bool> cancel{false};

@@ -25,9 +25,7 @@ namespace {
 class RangeStore : public ResultStore {
 public:
     RangeStore(std::int64_t first, std::int64_t rows) : ResultStore(QStringLiteral("qq.com")) {
-        for (std::int64_t account = first; account < first + rows; ++account) {
-            AppendResultRow(account);
-        }
+        AppendConsecutiveRows(first, rows);
     }
 };
 

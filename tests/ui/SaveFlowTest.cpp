@@ -56,9 +56,7 @@ protected:
     }
 
     void AppendRange(std::int64_t first, std::int64_t rows) {
-        for (std::int64_t account = first; account < first + rows; ++account) {
-            store_.AppendResultRow(account);
-        }
+        store_.AppendConsecutiveRows(first, rows);
     }
 
     QString PlaceOldFile(const QString& name) {
