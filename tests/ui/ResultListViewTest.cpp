@@ -141,6 +141,16 @@ TEST_F(ResultListViewTest, ShowsTwoFixedOrderLeftAlignedColumnsOverUniformRows) 
         EXPECT_EQ(cell.width(), 132);
     }
     EXPECT_EQ(view_->horizontalScrollBar()->maximum(), 0) << "187 px of columns fit the list";
+
+    const int gridY = view_->rowHeight() - 1;  // the line under row 0
+    EXPECT_EQ(PixelAt({45, gridY / 2}), QColor(Qt::white)) << "white cells";
+    EXPECT_NE(PixelAt({45, gridY}), QColor(Qt::white)) << "a grid line between rows";
+    EXPECT_NE(PixelAt({54, gridY / 2}), QColor(Qt::white)) << "a grid line between columns";
+    EXPECT_EQ(view_->palette().color(QPalette::Text), QColor(Qt::black));
+
+    model_.Clear();
+    EXPECT_EQ(header->sectionSize(0), 55) << "a cleared list keeps its columns";
+    EXPECT_EQ(header->sectionSize(1), 132);
 }
 
 TEST_F(ResultListViewTest, HoldsAndScrollsTheLargestList) {
