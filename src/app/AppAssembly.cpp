@@ -7,7 +7,7 @@
 #include "ui/GenerationPanel.h"
 #include "ui/SavePanel.h"
 
-AppAssembly::AppAssembly(AppServices services, ModuleState& module)
+AppAssembly::AppAssembly(const AppServices& services, ModuleState& module)
     : store_(QString::fromLatin1(kMailDomain)),
       run_(store_),
       window_(std::make_unique<MainWindow>(store_)),

@@ -19,7 +19,7 @@ struct ModuleState;
 // one; tests make one per case with fake services.
 class AppAssembly {
 public:
-    AppAssembly(AppServices services, ModuleState& module);
+    AppAssembly(const AppServices& services, ModuleState& module);
     // Closes the window if it is still open (so about to be destroyed has run)
     // before anything is taken down.
     ~AppAssembly();
