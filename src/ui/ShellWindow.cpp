@@ -2,7 +2,9 @@
 
 #include "ui/ControlFactory.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QFont>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
@@ -57,6 +59,23 @@ void LinkFocusStops(std::vector<Built> controls) {
 ShellWindow::ShellWindow(ControlLayout::WindowSpec spec, Qt::WindowFlags flags)
     : QWidget(nullptr, flags), spec_(spec) {
     setFixedSize(spec_.clientWidth, spec_.clientHeight);
+    setFont(LayoutFont());
+}
+
+QFont ShellWindow::LayoutFont() {
+#ifdef Q_OS_WIN
+    // The system's own dialog font, which the layout was drawn for.
+    return QApplication::font("QMessageBox");
+#else
+    // The layout's boxes are sized for an 11-pixel dialog font: the twelve
+    // digits of the total fit 77 pixels and "100%" fits 30. A CJK face of that
+    // size keeps the Chinese captions and the digits inside their boxes.
+    QFont font(QStringLiteral("WenQuanYi Micro Hei"));
+    font.setFamilies({QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Noto Sans CJK SC"),
+                      QStringLiteral("Sans Serif")});
+    font.setPixelSize(11);
+    return font;
+#endif
 }
 
 void ShellWindow::BuildControls(std::span<const ControlSpec> controls,

@@ -25,6 +25,9 @@ public:
 
     const ControlLayout::WindowSpec& Spec() const { return spec_; }
 
+    // The font every control of the windows uses: the platform's dialog font.
+    static QFont LayoutFont();
+
 Q_SIGNALS:
     // Emitted once per close that has been granted, before the window hides;
     // every control still exists.

@@ -12,7 +12,8 @@ BLACK = (0, 0, 0)
 
 
 def is_white(rgb):
-    return all(v >= 235 for v in rgb)
+    # Anti-aliased strokes of the small dialog font peak a little below pure white.
+    return all(v >= 200 for v in rgb)
 
 
 def check_place_and_size(session):
