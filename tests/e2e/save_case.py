@@ -1,0 +1,107 @@
+"""Saving through the real save dialog of the real program: a run of 100
+numbers saved as mailbox addresses and as account numbers by typing a path
+into the dialog, the success message, the exact bytes of both files, and a
+second save with a shorter list over the first file, confirmed in the
+overwrite question."""
+
+import os
+import shutil
+import tempfile
+import time
+
+import e2e
+from generation_case import (CLEAR_BUTTON, END_BOX, START_BOX, START_BUTTON, digit_row,
+                             type_into)
+
+SAVE_ADDRESSES_BUTTON = (301, 375)
+SAVE_NUMBERS_BUTTON = (405, 374)
+
+
+def visible_windows(session):
+    out = e2e.run_x(session.display, "xdotool", "search", "--onlyvisible", "--name", ".",
+                    check_result=False)
+    return set(out.decode().split())
+
+
+def wait_new_window(session, known, timeout=20):
+    """The id of a visible window that is not in `known`."""
+    def appeared():
+        fresh = visible_windows(session) - known
+        return sorted(fresh)[0] if fresh else None
+    return session.wait_until(appeared, timeout=timeout)
+
+
+def wait_gone(session, window, timeout=20):
+    session.wait_until(lambda: window not in visible_windows(session), timeout=timeout)
+
+
+def send_keys_to(session, window, *keys):
+    e2e.run_x(session.display, "xdotool", "windowfocus", "--sync", window)
+    e2e.run_x(session.display, "xdotool", "key", "--delay", "50", *keys)
+
+
+def generate(session, start, end):
+    type_into(session, START_BOX, str(start))
+    type_into(session, END_BOX, str(end))
+    session.click_control_at(*START_BUTTON)
+    session.wait_until(lambda: digit_row(session, session.screenshot()) == f"{end:012d}",
+                       timeout=20)
+
+
+def save_through_dialog(session, button, path, confirm_overwrite=False):
+    known = visible_windows(session)
+    session.click_control_at(*button)
+    dialog = wait_new_window(session, known)
+    time.sleep(0.5)  # the dialog's name box takes the focus once it is shown
+    e2e.run_x(session.display, "xdotool", "windowfocus", "--sync", dialog)
+    session.type_text(path)
+    send_keys_to(session, dialog, "Return")
+    if confirm_overwrite:
+        question = wait_new_window(session, known | {dialog})
+        send_keys_to(session, question, "alt+y")
+        wait_gone(session, question)
+    wait_gone(session, dialog)
+    message = e2e.wait_window(session.display, "消息", timeout=20)
+    send_keys_to(session, message, "Return")
+    wait_gone(session, message)
+
+
+def expect_file(path, lines):
+    with open(path, "rb") as f:
+        content = f.read()
+    expected = b"".join(line.encode("ascii") + b"\r\n" for line in lines)
+    e2e.check(content == expected,
+              f"{os.path.basename(path)}: {len(content)} bytes, expected {len(expected)}; "
+              f"begins {content[:40]!r}")
+
+
+def case(session):
+    folder = tempfile.mkdtemp(prefix="velquin-e2e-")
+    try:
+        session.wait_window()
+        time.sleep(1.5)  # the loading splash closes after about a second
+        generate(session, 10000, 10099)
+        addresses = os.path.join(folder, "addresses")
+        save_through_dialog(session, SAVE_ADDRESSES_BUTTON, addresses)
+        expect_file(addresses + ".txt", [f"{n}@qq.com" for n in range(10000, 10100)])
+        numbers = os.path.join(folder, "numbers.txt")
+        save_through_dialog(session, SAVE_NUMBERS_BUTTON, numbers)
+        expect_file(numbers, [str(n) for n in range(10000, 10100)])
+
+        session.click_control_at(*CLEAR_BUTTON)
+        generate(session, 20000, 20009)
+        save_through_dialog(session, SAVE_ADDRESSES_BUTTON, addresses + ".txt",
+                            confirm_overwrite=True)
+        expect_file(addresses + ".txt", [f"{n}@qq.com" for n in range(20000, 20010)])
+        leftovers = sorted(set(os.listdir(folder)) - {"addresses.txt", "numbers.txt"})
+        e2e.check(not leftovers, f"files left behind: {leftovers}")
+
+        session.key("Escape")
+        status = session.wait_exit()
+        e2e.check(status == 0, f"exit status {status}")
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    e2e.run_case(case)
