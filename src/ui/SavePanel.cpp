@@ -4,6 +4,7 @@
 #include "export/SaveWriter.h"
 #include "generation/ResultStore.h"
 #include "generation/RunController.h"
+#include "ui/SaveDialogComponent.h"
 
 #include <QFileInfo>
 #include <QProgressDialog>
@@ -39,8 +40,16 @@ void SavePanel::SaveAccountNumbers() {
 }
 
 UserPrompts::SaveDialogSettings SavePanel::DialogSettings() const {
-    return {QStringLiteral("文本文件（*.TXT）"), QStringLiteral("*.txt"), QStringLiteral("txt"),
-            lastFolder_};
+    const UserPrompts::SaveDialogSettings settings{QStringLiteral("文本文件（*.TXT）"),
+                                                   QStringLiteral("*.txt"), QStringLiteral("txt"),
+                                                   lastFolder_};
+    // The window's file-dialog component holds the settings of the dialog it shows.
+    auto* component = window_.findChild<SaveDialogComponent*>(QStringLiteral("通用对话框1"));
+    if (component == nullptr) {
+        return settings;
+    }
+    component->SetSettings(settings);
+    return component->Settings();
 }
 
 void SavePanel::Save(SaveKind kind) {
