@@ -2,6 +2,7 @@
 
 #include "export/BlockPipeline.h"
 #include "export/LineFormatter.h"
+#include "export/WriteBack.h"
 
 #include <QFileInfo>
 #include <QSaveFile>
@@ -9,10 +10,6 @@
 
 #include <algorithm>
 #include <utility>
-
-#ifdef Q_OS_LINUX
-#include <fcntl.h>
-#endif
 
 namespace {
 
@@ -51,17 +48,6 @@ SaveOutcome DiagnoseWriteFailure(const QSaveFile& file, std::int64_t bytesStillT
     return SaveOutcome::CannotWrite;
 }
 
-// Asks the system to start putting a written block on the disk now. The commit
-// waits until the whole file is on the disk before it replaces the target; with
-// the blocks already under way that wait covers only the last of them.
-void StartWriteBack([[maybe_unused]] const QSaveFile& file, [[maybe_unused]] std::int64_t offset,
-                    [[maybe_unused]] std::int64_t bytes) {
-#ifdef Q_OS_LINUX
-    // Only a hint: a failure here changes nothing about the result.
-    static_cast<void>(::sync_file_range(file.handle(), offset, bytes, SYNC_FILE_RANGE_WRITE));
-#endif
-}
-
 }  // namespace
 
 SaveWriter::SaveWriter(std::vector<ResultStore::Run> runs, SaveKind kind, QByteArray domain)
@@ -80,7 +66,7 @@ SaveOutcome SaveWriter::Write(const QString& path, const std::atomic<bool>& canc
     if (const SaveOutcome refusal = CheckTarget(file.fileName()); refusal != SaveOutcome::Saved) {
         return refusal;
     }
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         return DiagnoseOpenFailure(file.fileName());
     }
     const SaveOutcome outcome = WriteBlocks(file, cancel);
@@ -96,6 +82,7 @@ SaveOutcome SaveWriter::WriteBlocks(QSaveFile& file, const std::atomic<bool>& ca
     LineFormatter formatter(runs_, kind_, domain_);
     const std::int64_t total = formatter.TotalBytes();
     BlockPipeline blocks(std::move(formatter), blockBytes_);
+    WriteBack writeBack(file.handle());
     std::int64_t done = 0;
     for (std::span<const char> block = blocks.NextBlock(); !block.empty();
          block = blocks.NextBlock()) {
@@ -106,8 +93,8 @@ SaveOutcome SaveWriter::WriteBlocks(QSaveFile& file, const std::atomic<bool>& ca
         if (file.write(block.data(), bytes) != bytes) {
             return DiagnoseWriteFailure(file, total - done);
         }
-        StartWriteBack(file, done, bytes);
         done += bytes;
+        writeBack.Written(done);
         if (progress_) {
             progress_(done, total);
         }
