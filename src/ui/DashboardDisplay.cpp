@@ -2,22 +2,12 @@
 
 #include "dashboard/DashboardFormats.h"
 #include "media/MediaAssets.h"
+#include "ui/ControlLookup.h"
 #include "ui/PictureBox.h"
 #include "ui/TransparentLabel.h"
 
 #include <QProgressBar>
 #include <QString>
-
-namespace {
-
-template <typename T>
-T* FindControl(QWidget& window, const QString& name) {
-    auto* control = window.findChild<T*>(name);
-    Q_ASSERT_X(control != nullptr, "DashboardDisplay", "control missing from the layout");
-    return control;
-}
-
-}  // namespace
 
 DashboardDisplay::DashboardDisplay(QWidget& window)
     : bar_(FindControl<QProgressBar>(window, QStringLiteral("进度条1"))),

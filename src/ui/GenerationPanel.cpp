@@ -7,6 +7,7 @@
 #include "generation/RunRequest.h"
 #include "media/MediaAssets.h"
 #include "media/SoundOutput.h"
+#include "ui/ControlLookup.h"
 #include "ui/ResultListModel.h"
 #include "ui/TransparentLabel.h"
 #include "ui/UserPrompts.h"
@@ -21,13 +22,6 @@ namespace {
 
 const QString kPauseCaption = QStringLiteral("暂停生成");
 const QString kContinueCaption = QStringLiteral("继续生成");
-
-template <typename T>
-T* FindControl(QWidget& window, const QString& name) {
-    auto* control = window.findChild<T*>(name);
-    Q_ASSERT_X(control != nullptr, "GenerationPanel", "control missing from the layout");
-    return control;
-}
 
 QString WorkerFailedMessage() {
     return QStringLiteral("对不起，系统无法启动生成线程，请稍后再试！");

@@ -1,3 +1,4 @@
+#include "FakePrompts.h"
 #include "app/AppAssembly.h"
 #include "app/ModuleState.h"
 #include "app/ShellHandlers.h"
@@ -5,7 +6,6 @@
 #include "media/RecordingSoundOutput.h"
 #include "ui/LoadingSplash.h"
 #include "ui/PictureBox.h"
-#include "ui/UserPrompts.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -17,17 +17,6 @@
 
 namespace {
 
-class SilentPrompts final : public UserPrompts {
-public:
-    void ShowMessage(QWidget* /*parent*/, const QString& text) override {
-        messages.push_back(text);
-    }
-    QString AskSavePath(QWidget* /*parent*/, const SaveDialogSettings& /*settings*/) override {
-        return {};
-    }
-    std::vector<QString> messages;
-};
-
 class AppAssemblyTest : public ::testing::Test {
 protected:
     std::unique_ptr<AppAssembly> Make(bool splash) {
@@ -35,7 +24,7 @@ protected:
     }
 
     ModuleState module_;
-    SilentPrompts prompts_;
+    FakePrompts prompts_;
     RecordingSoundOutput sound_;
 };
 

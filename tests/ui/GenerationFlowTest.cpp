@@ -1,3 +1,4 @@
+#include "FakePrompts.h"
 #include "app/AppAssembly.h"
 #include "app/ModuleState.h"
 #include "generation/NumberRules.h"
@@ -8,7 +9,6 @@
 #include "ui/MainWindow.h"
 #include "ui/PictureBox.h"
 #include "ui/TransparentLabel.h"
-#include "ui/UserPrompts.h"
 
 #include <QAbstractItemView>
 #include <QLineEdit>
@@ -28,17 +28,6 @@ inline void PrintTo(const QString& text, std::ostream* out) {
 QT_END_NAMESPACE
 
 namespace {
-
-class RecordingPrompts final : public UserPrompts {
-public:
-    void ShowMessage(QWidget* /*parent*/, const QString& text) override {
-        messages.push_back(text);
-    }
-    QString AskSavePath(QWidget* /*parent*/, const SaveDialogSettings& /*settings*/) override {
-        return {};
-    }
-    std::vector<QString> messages;
-};
 
 // The whole main window with its handlers, fake message boxes and sound.
 class GenerationFlowTest : public ::testing::Test {
@@ -78,7 +67,7 @@ protected:
     int ListRows() { return Control<QAbstractItemView>("超级列表框1")->model()->rowCount(); }
 
     ModuleState module_;
-    RecordingPrompts prompts_;
+    FakePrompts prompts_;
     RecordingSoundOutput sound_;
     std::unique_ptr<AppAssembly> app_;
 };

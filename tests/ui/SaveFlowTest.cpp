@@ -1,8 +1,8 @@
+#include "FakePrompts.h"
 #include "export/SaveText.h"
 #include "generation/ResultStore.h"
 #include "generation/RunController.h"
 #include "ui/SavePanel.h"
-#include "ui/UserPrompts.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,21 +21,6 @@ namespace {
 
 // Answers the save dialog with a queued path (empty: cancel) and records every
 // message and every set of dialog settings.
-class FakePrompts final : public UserPrompts {
-public:
-    void ShowMessage(QWidget* /*parent*/, const QString& text) override {
-        messages.push_back(text);
-    }
-    QString AskSavePath(QWidget* /*parent*/, const SaveDialogSettings& settings) override {
-        dialogs.push_back(settings);
-        return answer;
-    }
-
-    QString answer;
-    std::vector<QString> messages;
-    std::vector<SaveDialogSettings> dialogs;
-};
-
 QByteArray ReadFile(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
