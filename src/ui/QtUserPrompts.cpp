@@ -18,8 +18,8 @@ QString QtUserPrompts::AskSavePath(QWidget* parent, const SaveDialogSettings& se
     dialog.setOption(QFileDialog::HideNameFilterDetails, true);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    const QString filter = settings.typeDescription + QStringLiteral(" (") +
-                           settings.typePattern + QStringLiteral(")");
+    const QString filter = settings.typeDescription + QStringLiteral(" (") + settings.typePattern +
+                           QStringLiteral(")");
     dialog.setNameFilter(filter);
     dialog.selectNameFilter(filter);
     dialog.setDefaultSuffix(settings.defaultSuffix);

@@ -81,7 +81,7 @@ TEST_F(GenerationFlowTest, RefusedRangesShowTheirMessageAndStartNothing) {
     } cases[] = {
         {"", "12347", kNumberRuleMessage.toString(), "编辑框1"},
         {"12345", "0123456", kNumberRuleMessage.toString(), "编辑框2"},
-        {"12345", "12345", kRangeRuleMessage.toString(), "编辑框1"},
+        {"12345", "12345", kRangeRuleMessage.toString(), "编辑框2"},
         {"1234567890123", "12345", kTooManyDigitsMessage.toString(), "编辑框1"},
     };
     for (const auto& c : cases) {
@@ -93,8 +93,11 @@ TEST_F(GenerationFlowTest, RefusedRangesShowTheirMessageAndStartNothing) {
         EXPECT_EQ(app_->Run().State(), RunState::Idle);
         EXPECT_EQ(Button("按钮_暂停生成")->text(), QStringLiteral("暂停生成"));
         EXPECT_EQ(app_->Store().ResultRowCount(), 0);
-        // The typed texts stay as they were.
+        // The typed texts stay as they were; the box at fault has the focus, its text selected.
         EXPECT_EQ(Control<QLineEdit>("编辑框1")->text(), QString::fromUtf8(c.start));
+        auto* box = Control<QLineEdit>(c.boxAtFault);
+        EXPECT_TRUE(box->hasFocus()) << c.boxAtFault;
+        EXPECT_EQ(box->selectedText(), box->text()) << c.boxAtFault;
     }
 }
 
