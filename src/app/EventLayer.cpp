@@ -42,6 +42,7 @@ Control& ControlAs(QObject& control, const Binding& binding) {
 
 WindowEvents& WindowEventsOf(ShellWindow& window, IdleNotifier& idle) {
     auto* events = window.findChild<WindowEvents*>(QString(), Qt::FindDirectChildrenOnly);
+    // A new one is a child of the window, which owns and deletes it.
     return events != nullptr ? *events : *new WindowEvents(window, idle);
 }
 
@@ -61,6 +62,8 @@ void EventLayer::Bind(ShellWindow& window, std::span<const Binding> bindings) {
     }
 }
 
+// The window owns its WindowEvents as a Qt child, which the analyzer cannot see.
+// NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
 void EventLayer::BindWindowEvent(ShellWindow& window, const Binding& binding) {
     WindowEvents& events = WindowEventsOf(window, idle_);
     switch (binding.event) {
@@ -80,6 +83,7 @@ void EventLayer::BindWindowEvent(ShellWindow& window, const Binding& binding) {
             Refuse(binding, "not an event of a window");
     }
 }
+// NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
 
 void EventLayer::BindControlEvent(QObject& control, const Binding& binding) {
     switch (binding.event) {

@@ -61,8 +61,8 @@ void RippleEffect::DropRipple(int x, int y, int size, int strength) {
             }
             // A smooth dent: full depth at the centre, none at the rim.
             const double depth = (1.0 + std::cos(std::numbers::pi * distance / radius)) / 2.0;
-            current_[static_cast<std::size_t>(py * Width() + px)] +=
-                static_cast<int>(strength * depth);
+            current_[static_cast<std::size_t>(py) * static_cast<std::size_t>(Width()) +
+                     static_cast<std::size_t>(px)] += static_cast<int>(strength * depth);
         }
     }
     still_ = false;
@@ -111,7 +111,8 @@ void RippleEffect::PropagateWave() {
     const int w = Width();
     for (int y = 1; y < Height() - 1; ++y) {
         for (int x = 1; x < w - 1; ++x) {
-            const std::size_t i = static_cast<std::size_t>(y * w + x);
+            const std::size_t i = static_cast<std::size_t>(y) * static_cast<std::size_t>(w) +
+                                  static_cast<std::size_t>(x);
             const int sum = current_[i - 1] + current_[i + 1] +
                             current_[i - static_cast<std::size_t>(w)] +
                             current_[i + static_cast<std::size_t>(w)];
@@ -140,7 +141,8 @@ void RippleEffect::Refract() {
     for (int y = 0; y < h; ++y) {
         auto* out = reinterpret_cast<QRgb*>(frame_.scanLine(y));
         for (int x = 0; x < w; ++x) {
-            const std::size_t i = static_cast<std::size_t>(y * w + x);
+            const std::size_t i = static_cast<std::size_t>(y) * static_cast<std::size_t>(w) +
+                                  static_cast<std::size_t>(x);
             const int slopeX = (x > 0 && x < w - 1) ? current_[i - 1] - current_[i + 1] : 0;
             const int slopeY = (y > 0 && y < h - 1) ? current_[i - static_cast<std::size_t>(w)] -
                                                           current_[i + static_cast<std::size_t>(w)]

@@ -400,8 +400,10 @@ void ResultListView::paintRow(QPainter& painter, int row, int top, bool highligh
         const QModelIndex cell = rowIndex(row, column);
         const QRect area(header_->sectionViewportPosition(column) + kTextIndent, top,
                          header_->sectionSize(column) - kTextIndent - 1, rowHeight_ - 1);
-        painter.drawText(area, AlignmentOf(cell.data(Qt::TextAlignmentRole)) | Qt::TextSingleLine,
-                         cell.data(Qt::DisplayRole).toString());
+        painter.drawText(
+            area,
+            static_cast<int>(AlignmentOf(cell.data(Qt::TextAlignmentRole)) | Qt::TextSingleLine),
+            cell.data(Qt::DisplayRole).toString());
     }
 }
 

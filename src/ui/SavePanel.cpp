@@ -40,9 +40,9 @@ void SavePanel::SaveAccountNumbers() {
 }
 
 UserPrompts::SaveDialogSettings SavePanel::DialogSettings() const {
-    const UserPrompts::SaveDialogSettings settings{QStringLiteral("文本文件（*.TXT）"),
-                                                   QStringLiteral("*.txt"), QStringLiteral("txt"),
-                                                   lastFolder_};
+    UserPrompts::SaveDialogSettings settings{QStringLiteral("文本文件（*.TXT）"),
+                                             QStringLiteral("*.txt"), QStringLiteral("txt"),
+                                             lastFolder_};
     // The window's file-dialog component holds the settings of the dialog it shows.
     auto* component = window_.findChild<SaveDialogComponent*>(QStringLiteral("通用对话框1"));
     if (component == nullptr) {
