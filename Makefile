@@ -45,7 +45,7 @@ format:
 lint: configure
 	git ls-files 'src/*.cpp' | xargs clang-tidy -p build/release --quiet
 	cppcheck --enable=warning,performance,portability --inline-suppr --quiet \
-	    --project=build/release/compile_commands.json --suppress='*:*/build/*'
+	    --project=build/release/compile_commands.json -i build --suppress='*:build/*'
 
 clean:
 	rm -rf build
