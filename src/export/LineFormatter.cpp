@@ -1,6 +1,7 @@
 #include "export/LineFormatter.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 #include <utility>
 
@@ -38,7 +39,7 @@ LineFormatter::LineFormatter(std::vector<ResultStore::Run> runs, SaveKind kind,
         suffix_ = QByteArray(1, '@') + domain;
     }
     suffix_ += "\r\n";
-    block_.resize(kDecade * MaxLineBytes());
+    block_.resize(kCentury * MaxLineBytes());
     EnterRun();
 }
 
@@ -55,7 +56,7 @@ std::size_t LineFormatter::MaxLineBytes() const {
 }
 
 std::size_t LineFormatter::PrefixLength() const {
-    return decade_ == 0 ? 0 : decadeText_.Text().size();
+    return century_ == 0 ? 0 : centuryText_.Text().size();
 }
 
 void LineFormatter::EnterRun() {
@@ -64,74 +65,102 @@ void LineFormatter::EnterRun() {
     }
     const auto first = static_cast<std::uint64_t>(runs_[runIndex_].firstAccount);
     doneInRun_ = 0;
-    decade_ = first / kDecade;
-    lastDigit_ = static_cast<std::int64_t>(first % kDecade);
-    decadeText_ = DecimalCounter(decade_);
-    BuildDecadeBlock();
+    century_ = first / kCentury;
+    lastTwoDigits_ = static_cast<std::int64_t>(first % kCentury);
+    centuryText_ = DecimalCounter(century_);
+    BuildCenturyBlock();
 }
 
-void LineFormatter::BuildDecadeBlock() {
+void LineFormatter::BuildCenturyBlock() {
+    if (century_ == 0) {
+        return;  // accounts below 100 are written one by one
+    }
     const std::size_t prefixLength = PrefixLength();
-    lineLength_ = prefixLength + 1 + static_cast<std::size_t>(suffix_.size());
-    for (std::int64_t digit = 0; digit < kDecade; ++digit) {
-        char* line = block_.data() + digit * lineLength_;
-        std::memcpy(line, decadeText_.Text().data(), prefixLength);
-        line[prefixLength] = static_cast<char>('0' + digit);
-        std::memcpy(line + prefixLength + 1, suffix_.constData(), suffix_.size());
+    lineLength_ = prefixLength + 2 + static_cast<std::size_t>(suffix_.size());
+    char* line = block_.data();
+    for (std::int64_t tail = 0; tail < kCentury; ++tail, line += lineLength_) {
+        std::memcpy(line, centuryText_.Text().data(), prefixLength);
+        line[prefixLength] = static_cast<char>('0' + tail / 10);
+        line[prefixLength + 1] = static_cast<char>('0' + tail % 10);
+        std::memcpy(line + prefixLength + 2, suffix_.constData(), suffix_.size());
     }
 }
 
-void LineFormatter::PatchDecadeDigits(std::size_t changedDigits) {
+void LineFormatter::PatchCenturyDigits(std::size_t changedDigits) {
     const std::size_t prefixLength = PrefixLength();
-    const std::string_view text = decadeText_.Text();
-    char* line = block_.data();
+    const char* changed = centuryText_.Text().data() + prefixLength - changedDigits;
+    char* line = block_.data() + prefixLength - changedDigits;
     if (changedDigits == 1) {
-        // Nine decades out of ten: only the tens digit moves.
-        const char tens = text[prefixLength - 1];
-        for (std::int64_t digit = 0; digit < kDecade; ++digit, line += lineLength_) {
-            line[prefixLength - 1] = tens;
+        // Nine centuries out of ten: only the hundreds digit moves.
+        for (std::int64_t tail = 0; tail < kCentury; ++tail, line += lineLength_) {
+            *line = *changed;
         }
         return;
     }
-    const char* changed = text.data() + prefixLength - changedDigits;
-    for (std::int64_t digit = 0; digit < kDecade; ++digit, line += lineLength_) {
-        std::memcpy(line + prefixLength - changedDigits, changed, changedDigits);
+    for (std::int64_t tail = 0; tail < kCentury; ++tail, line += lineLength_) {
+        std::memcpy(line, changed, changedDigits);
     }
 }
 
-void LineFormatter::EnterNextDecade() {
+void LineFormatter::EnterNextCentury() {
     const std::size_t oldLength = PrefixLength();
-    const std::size_t changedDigits = decadeText_.Increment();
-    ++decade_;
-    lastDigit_ = 0;
+    const std::size_t changedDigits = centuryText_.Increment();
+    ++century_;
+    lastTwoDigits_ = 0;
     if (PrefixLength() != oldLength) {
-        BuildDecadeBlock();
+        BuildCenturyBlock();
     } else {
-        PatchDecadeDigits(changedDigits);
+        PatchCenturyDigits(changedDigits);
+    }
+}
+
+bool LineFormatter::WriteSmallAccountLine(std::span<char> out, std::size_t& written) {
+    char digits[2];
+    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, lastTwoDigits_);
+    static_cast<void>(error);  // two digits always hold a number below 100
+    const auto digitCount = static_cast<std::size_t>(end - digits);
+    const std::size_t bytes = digitCount + static_cast<std::size_t>(suffix_.size());
+    if (out.size() - written < bytes) {
+        return false;
+    }
+    std::memcpy(out.data() + written, digits, digitCount);
+    std::memcpy(out.data() + written + digitCount, suffix_.constData(), suffix_.size());
+    written += bytes;
+    return true;
+}
+
+void LineFormatter::Advance(std::int64_t lines) {
+    doneInRun_ += lines;
+    lastTwoDigits_ += lines;
+    if (doneInRun_ == runs_[runIndex_].count) {
+        ++runIndex_;
+        EnterRun();
+    } else if (lastTwoDigits_ == kCentury) {
+        EnterNextCentury();
     }
 }
 
 std::size_t LineFormatter::Fill(std::span<char> out) {
     std::size_t written = 0;
     while (!AtEnd()) {
+        if (century_ == 0) {
+            if (!WriteSmallAccountLine(out, written)) {
+                break;
+            }
+            Advance(1);
+            continue;
+        }
         const std::int64_t roomLines =
             static_cast<std::int64_t>((out.size() - written) / lineLength_);
         const std::int64_t lines =
-            std::min({kDecade - lastDigit_, runs_[runIndex_].count - doneInRun_, roomLines});
+            std::min({kCentury - lastTwoDigits_, runs_[runIndex_].count - doneInRun_, roomLines});
         if (lines <= 0) {
             break;
         }
         const auto bytes = static_cast<std::size_t>(lines) * lineLength_;
-        std::memcpy(out.data() + written, block_.data() + lastDigit_ * lineLength_, bytes);
+        std::memcpy(out.data() + written, block_.data() + lastTwoDigits_ * lineLength_, bytes);
         written += bytes;
-        doneInRun_ += lines;
-        lastDigit_ += lines;
-        if (doneInRun_ == runs_[runIndex_].count) {
-            ++runIndex_;
-            EnterRun();
-        } else if (lastDigit_ == kDecade) {
-            EnterNextDecade();
-        }
+        Advance(lines);
     }
     return written;
 }

@@ -14,10 +14,12 @@
 // Writes the lines of a save (one per row, each ended by CR LF) straight into
 // caller buffers, from the rows' runs of consecutive account numbers.
 //
-// The lines of the ten accounts that share all digits but the last (a decade)
-// are kept ready in one block; a run's lines are copied out of it, and moving
-// to the next decade only rewrites the digits that the carry changed. So no
-// row is converted from binary and nothing builds the whole text in memory.
+// The lines of the hundred accounts that share all digits but the last two (a
+// century) are kept ready in one block; a run's lines are copied out of it in
+// large pieces, and moving to the next century only rewrites the digits that
+// the carry changed. So no row is converted from binary and nothing builds the
+// whole text in memory. Accounts below 100, which have no shared digits, are
+// written one by one.
 class LineFormatter {
 public:
     // `domain` follows the at-sign for mailbox addresses; account numbers must
@@ -34,21 +36,24 @@ public:
     bool AtEnd() const { return runIndex_ >= runs_.size(); }
 
 private:
-    static constexpr std::int64_t kDecade = 10;
+    static constexpr std::int64_t kCentury = 100;
 
     void EnterRun();
-    void EnterNextDecade();
-    void BuildDecadeBlock();
-    void PatchDecadeDigits(std::size_t changedDigits);
+    void EnterNextCentury();
+    void BuildCenturyBlock();
+    void PatchCenturyDigits(std::size_t changedDigits);
     std::size_t PrefixLength() const;
+    // Writes the next line of an account below 100; false when it does not fit.
+    bool WriteSmallAccountLine(std::span<char> out, std::size_t& written);
+    void Advance(std::int64_t lines);
 
     std::vector<ResultStore::Run> runs_;
     QByteArray suffix_;  // what follows the digits: ["@" domain] "\r\n"
     std::size_t runIndex_ = 0;
     std::int64_t doneInRun_ = 0;
-    std::int64_t lastDigit_ = 0;  // of the next account to write
-    std::uint64_t decade_ = 0;    // the next account divided by ten
-    DecimalCounter decadeText_{0};
-    std::size_t lineLength_ = 0;
-    std::vector<char> block_;  // ten lines, last digits 0 to 9
+    std::int64_t lastTwoDigits_ = 0;  // of the next account to write
+    std::uint64_t century_ = 0;       // the next account divided by a hundred
+    DecimalCounter centuryText_{0};
+    std::size_t lineLength_ = 0;  // of every line in the block
+    std::vector<char> block_;     // a hundred lines, last two digits 00 to 99
 };

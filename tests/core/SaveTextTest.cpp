@@ -119,6 +119,7 @@ TEST(LineFormatter, CarriesDigitsAcrossDecadesLengthsAndBufferEdges) {
         {68, 999999999990, 10},    // ends on 999999999999
         {78, 999999999999, 1},     // a run of that one account
         {79, 123456789012, 3333},  // long run, many decades
+        {3412, 7, 200},            // one digit, two digits, then three
     };
     const struct {
         SaveKind kind;
