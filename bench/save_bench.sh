@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Saves 10,000,000 mailbox addresses (180,000,000 bytes) through the program's
 # writer and times, in the same folder, dd writing as many bytes and a seq/sed
-# pipeline producing the same text. Each is run three times; the medians count.
+# pipeline producing the same text. Each is run five times; the medians count.
 # Goal: the save takes at most 1.5 times dd.
 #
 # The save ends with the file on the disk (its commit syncs before it replaces
@@ -15,7 +15,7 @@ bench_exe="$build/bench/save_bench"
 work=$(mktemp -d "$build/save-bench.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 bytes=180000000
-repeats=3
+repeats=5
 
 seconds_of() {  # runs "$@" and prints the wall-clock seconds it took
     local start end
