@@ -11,10 +11,8 @@ PACKAGES=(
     libgtest-dev libbenchmark-dev
     # fonts for the Chinese texts
     fonts-wqy-microhei
-    # end-to-end tests: a real X server, input, screenshots
-    xvfb xdotool x11-utils x11-apps netpbm
-    # ThreadSanitizer and AddressSanitizer runtimes
-    libclang-rt-14-dev
+    # end-to-end tests: a real X server, input, screenshots, the driver scripts
+    xvfb xdotool x11-apps netpbm python3
     # asset generators (tools/ only; the build uses the committed assets)
     libgif-dev espeak-ng sox
 )
