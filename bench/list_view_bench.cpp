@@ -16,28 +16,15 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
-#include <string>
 
 #include "MailDomain.h"
+#include "ResidentMemory.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
 constexpr std::int64_t kFirstAccount = 10000;
-
-// VmRSS of this process in MB; 0 where /proc is missing.
-double ResidentMb() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmRSS:", 0) == 0) {
-            return std::stod(line.substr(6)) / 1024.0;
-        }
-    }
-    return 0.0;
-}
 
 double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();

@@ -12,12 +12,11 @@
 
 #include <chrono>
 #include <cstdio>
-#include <fstream>
-#include <string>
 #include <thread>
 #include <vector>
 
 #include "MailDomain.h"
+#include "ResidentMemory.h"
 
 namespace {
 
@@ -26,18 +25,6 @@ using Clock = std::chrono::steady_clock;
 constexpr std::int64_t kFirstAccount = 10000;
 constexpr double kGoalSeconds = 10.0;
 constexpr double kGoalResidentMb = 150.0;
-
-// VmRSS of this process in MB; 0 where /proc is missing.
-double ResidentMb() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmRSS:", 0) == 0) {
-            return std::stod(line.substr(6)) / 1024.0;
-        }
-    }
-    return 0.0;
-}
 
 double SecondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();

@@ -54,10 +54,8 @@ public:
     void Shutdown();
 
     RunState State() const { return state_; }
-    bool IsStopRequested() const { return stopRequested_; }
     // Progress of the current run, or of the last one once it has ended.
     std::int64_t RowsMade() const { return worker_.RowsMade(); }
-    std::int64_t RunSize() const { return runSize_; }
     // The last account number made; -1 before the run's first row.
     std::int64_t LastAccount() const;
     // The run's generating time in milliseconds, pauses left out.
