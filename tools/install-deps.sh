@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
     # build
-    cmake g++ make pkg-config
+    cmake g++ make pkg-config ccache
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libasound2-dev      # sound output through ALSA
     libgtest-dev libbenchmark-dev
