@@ -2,7 +2,7 @@
 # Debian 12 machine first (tools/install-deps.sh installs only what is missing).
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps configure build run test test-tsan test-debug bench install format lint clean
+.PHONY: all deps configure build run test test-tsan test-debug check-windows bench install format lint clean
 
 all: build
 
@@ -20,7 +20,13 @@ run: build
 
 test: build
 	ctest --preset release
+	$(MAKE) --no-print-directory check-windows
 	$(MAKE) --no-print-directory test-tsan
+
+# Compiles every source of the Windows build with MinGW-w64 in syntax-only
+# mode against the host's Qt headers; it cannot link or run the program.
+check-windows: configure
+	tools/check-windows.py build/release
 
 test-tsan: deps
 	cmake --preset tsan

@@ -9,6 +9,7 @@ PACKAGES=(
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libasound2-dev      # sound output through ALSA
     libgtest-dev libbenchmark-dev
+    g++-mingw-w64-x86-64-posix   # syntax check of the Windows sources
     # fonts for the Chinese texts
     fonts-wqy-microhei
     # end-to-end tests: a real X server, input, screenshots, the driver scripts

@@ -38,5 +38,5 @@ bool CheckNumberRange(QStringView start, QStringView end) {
 }
 
 QString DigitCountText(int count) {
-    return u"已输入" + QString::number(count) + u"位";
+    return QStringLiteral("已输入") + QString::number(count) + QStringLiteral("位");
 }

@@ -44,9 +44,10 @@ RunRequest RunRequest::NoRoomFor(std::int64_t start, std::int64_t remainingRows)
 
 QString NoRoomMessage(std::int64_t start, std::int64_t remainingRows) {
     if (remainingRows <= 0) {
-        return u"对不起，列表已满（最多" + QString::number(ResultStore::kMaxRows) +
-               u"行），请先清空列表！";
+        return QStringLiteral("对不起，列表已满（最多") + QString::number(ResultStore::kMaxRows) +
+               QStringLiteral("行），请先清空列表！");
     }
-    return u"对不起，列表最多还能添加" + QString::number(remainingRows) + u"行，结束号码最大为" +
-           QString::number(start + remainingRows - 1) + u"，请返回修改！";
+    return QStringLiteral("对不起，列表最多还能添加") + QString::number(remainingRows) +
+           QStringLiteral("行，结束号码最大为") + QString::number(start + remainingRows - 1) +
+           QStringLiteral("，请返回修改！");
 }

@@ -1,19 +1,15 @@
 #include "generation/TickSource.h"
 
-#ifdef _WIN32
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
+#include <QtGlobal>
+
+#ifdef Q_OS_WIN
 #include <windows.h>
 #else
 #include <chrono>
 #endif
 
 std::uint32_t SystemTickCount() {
-#ifdef _WIN32
+#ifdef Q_OS_WIN
     return static_cast<std::uint32_t>(GetTickCount());
 #else
     const auto sinceEpoch = std::chrono::steady_clock::now().time_since_epoch();

@@ -1,7 +1,5 @@
 #include "media/AlsaSoundOutput.h"
 
-#ifdef VELQUIN_HAVE_ALSA
-
 #include "media/WaveImage.h"
 
 #include <QDebug>
@@ -146,5 +144,3 @@ void AlsaSoundOutput::StopPlayer() {
     }
     playing_.store(false);
 }
-
-#endif  // VELQUIN_HAVE_ALSA

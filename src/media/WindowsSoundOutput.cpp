@@ -1,11 +1,10 @@
 #include "media/WindowsSoundOutput.h"
 
-#include <QtGlobal>
-
-#ifdef Q_OS_WIN
-
-#include <mmsystem.h>
+// windows.h first: mmsystem.h relies on its types.
+// clang-format off
 #include <windows.h>
+#include <mmsystem.h>
+// clang-format on
 
 WindowsSoundOutput::~WindowsSoundOutput() {
     PlaySoundW(nullptr, nullptr, 0);
@@ -19,5 +18,3 @@ void WindowsSoundOutput::Play(const QByteArray& wave) {
                SND_MEMORY | SND_ASYNC | SND_NODEFAULT);
     playing_ = std::move(next);
 }
-
-#endif
