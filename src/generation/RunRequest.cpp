@@ -12,6 +12,14 @@ RunRequest::RunRequest(std::int64_t start, std::int64_t end) : start_(start), en
 
 RunRequest RunRequest::Check(QStringView startText, QStringView endText,
                              std::int64_t remainingRows) {
+    RunRequest request = CheckRange(startText, endText);
+    if (request.Passed() && request.RowCount() > remainingRows) {
+        return NoRoomFor(request.Start(), remainingRows);
+    }
+    return request;
+}
+
+RunRequest RunRequest::CheckRange(QStringView startText, QStringView endText) {
     const QStringView start = startText.trimmed();
     const QStringView end = endText.trimmed();
     if (start.size() > kMaxAccountDigits) {
@@ -30,9 +38,6 @@ RunRequest RunRequest::Check(QStringView startText, QStringView endText,
     }
     if (*endValue <= *startValue) {
         return {Fault::RangeRule, Box::End, kRangeRuleMessage.toString()};
-    }
-    if (*endValue - *startValue + 1 > remainingRows) {
-        return NoRoomFor(*startValue, remainingRows);
     }
     return {*startValue, *endValue};
 }

@@ -17,6 +17,8 @@ public:
     // Spaces around each text are removed first. `remainingRows` is how many
     // more rows the result list can take.
     static RunRequest Check(QStringView startText, QStringView endText, std::int64_t remainingRows);
+    // Every check but the list's room, for output that holds no list.
+    static RunRequest CheckRange(QStringView startText, QStringView endText);
 
     bool Passed() const { return fault_ == Fault::None; }
     Fault FaultFound() const { return fault_; }

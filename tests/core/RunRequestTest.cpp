@@ -68,6 +68,15 @@ TEST(RunRequest, PassingRangesAreParsedAfterTrimming) {
     }
 }
 
+TEST(RunRequest, RangeCheckWithoutAListHasNoRowCap) {
+    const RunRequest range = RunRequest::CheckRange(u" 10000", u"999999999999 ");
+    ASSERT_TRUE(range.Passed());
+    EXPECT_EQ(range.RowCount(), 999999990000);
+    EXPECT_EQ(RunRequest::Check(u"10000", u"999999999999", kRoomForAll).FaultFound(),
+              Fault::NoRoom);
+    EXPECT_EQ(RunRequest::CheckRange(u"12345", u"12345").FaultFound(), Fault::RangeRule);
+}
+
 TEST(RunRequest, RangeLargerThanTheRoomLeftIsRefused) {
     // 10000 ... 10009 needs ten rows.
     const RunRequest fits = RunRequest::Check(u"10000", u"10009", 10);

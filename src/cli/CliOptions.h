@@ -1,0 +1,45 @@
+#pragma once
+
+#include "export/SaveKind.h"
+
+#include <QString>
+#include <QStringList>
+
+// What a command line asks for, or why it is refused. Only its form is
+// checked here; the numbers go through the same checks as the window's.
+class CliOptions {
+public:
+    enum class Action { Generate, Help, Version };
+
+    // `arguments` without the program name.
+    static CliOptions Parse(const QStringList& arguments);
+
+    // Empty when the command line is well formed.
+    const QString& UsageError() const { return usageError_; }
+    Action Requested() const { return action_; }
+    const QString& StartText() const { return startText_; }
+    const QString& EndText() const { return endText_; }
+    SaveKind Kind() const { return kind_; }
+    // Empty for standard output.
+    const QString& OutputPath() const { return outputPath_; }
+    bool Quiet() const { return quiet_; }
+
+private:
+    // Takes the option at `index`, and its value after it; false when the
+    // option ends parsing (a refusal, --help, --version).
+    bool TakeOption(const QStringList& arguments, qsizetype& index);
+    bool TakeOutput(const QStringList& arguments, qsizetype& index);
+    bool TakeKind(SaveKind kind);
+    void TakeNumbers(const QStringList& positional);
+    bool Refuse(QString message);
+
+    QString usageError_;
+    Action action_ = Action::Generate;
+    QString startText_;
+    QString endText_;
+    SaveKind kind_ = SaveKind::MailboxAddresses;
+    bool kindGiven_ = false;
+    QString outputPath_;
+    bool outputGiven_ = false;
+    bool quiet_ = false;
+};

@@ -1,0 +1,168 @@
+#include "cli/CliProgram.h"
+
+#include "MailDomain.h"
+#include "cli/ConsoleText.h"
+#include "cli/InterruptSignals.h"
+#include "cli/ProgressLine.h"
+#include "cli/StreamOutput.h"
+#include "cli/TerminalProgress.h"
+#include "export/LineFormatter.h"
+#include "export/SaveOutcome.h"
+#include "export/SaveWriter.h"
+#include "generation/RunRequest.h"
+
+#include <cerrno>
+#include <utility>
+
+#include <unistd.h>
+
+namespace {
+
+constexpr int kStandardOutput = STDOUT_FILENO;
+constexpr int kStandardError = STDERR_FILENO;
+
+QString UsageLine() {
+    return QStringLiteral(
+        "用法：velquin-cli 起始号码 结束号码 [--numbers | --addresses] [-o 文件] [--quiet]");
+}
+
+QString HelpText() {
+    return UsageLine() +
+           QStringLiteral(
+               "\n\n"
+               "为从起始号码到结束号码（含）的每个QQ号写出一行，默认写到标准输出。\n"
+               "号码为5到12位阿拉伯数字，不能以0开头；结束号码必须大于起始号码。\n"
+               "\n"
+               "  --addresses  写邮箱地址（号码@") +
+           QString::fromLatin1(kMailDomain) +
+           QStringLiteral(
+               "），默认\n"
+               "  --numbers    只写号码\n"
+               "  -o 文件      写入文件：写完后才替换原有文件，失败或中断时原文件不变；\n"
+               "               \"-\" 表示标准输出\n"
+               "  --quiet      不显示进度\n"
+               "  --help       显示本说明\n"
+               "  --version    显示版本\n"
+               "\n"
+               "退出状态：0 完成，1 写入失败，2 用法错误或号码不符合要求，130 被中断。");
+}
+
+// The reason of a failed write to standard output, in the save's terms.
+SaveOutcome OutcomeOfError(int error) {
+    switch (error) {
+        case ENOSPC:
+        case EDQUOT:
+            return SaveOutcome::DiskFull;
+        case EACCES:
+        case EPERM:
+        case EROFS:
+            return SaveOutcome::NoPermission;
+        default:
+            return SaveOutcome::CannotWrite;
+    }
+}
+
+int Failure(const QString& message) {
+    PrintLine(kStandardError, message);
+    return CliProgram::kWriteFailed;
+}
+
+}  // namespace
+
+int CliProgram::Main(const QStringList& arguments) {
+    InterruptSignals::Install();
+    const CliOptions options = CliOptions::Parse(arguments);
+    if (!options.UsageError().isEmpty()) {
+        PrintLine(kStandardError, options.UsageError());
+        PrintLine(kStandardError, UsageLine());
+        return kBadUsage;
+    }
+    switch (options.Requested()) {
+        case CliOptions::Action::Help:
+            PrintLine(kStandardOutput, HelpText());
+            return kDone;
+        case CliOptions::Action::Version:
+            PrintLine(kStandardOutput, QStringLiteral("velquin-cli " VELQUIN_VERSION));
+            return kDone;
+        case CliOptions::Action::Generate:
+            break;
+    }
+    const RunRequest range = RunRequest::CheckRange(options.StartText(), options.EndText());
+    if (!range.Passed()) {
+        PrintLine(kStandardError, range.Message());
+        return kBadUsage;
+    }
+    const CliProgram program(options, range.Start(), range.RowCount());
+    return options.OutputPath().isEmpty() ? program.WriteToStandardOutput() : program.WriteToFile();
+}
+
+CliProgram::CliProgram(CliOptions options, std::int64_t start, std::int64_t rows)
+    : options_(std::move(options)), start_(start), rows_(rows), domain_(kMailDomain) {}
+
+std::vector<ResultStore::Run> CliProgram::Runs() const {
+    return {ResultStore::Run{0, start_, rows_}};
+}
+
+int CliProgram::WriteToStandardOutput() const {
+    StreamOutput output(kStandardOutput, LineFormatter(Runs(), options_.Kind(), domain_),
+                        SaveWriter::kDefaultBlockBytes);
+    const std::unique_ptr<TerminalProgress> progress = MakeProgress();
+    output.SetProgress(ProgressByBytes(progress.get()));
+    const StreamOutput::End end = output.Write(InterruptSignals::Flag());
+    if (progress) {
+        progress->Clear();
+    }
+    switch (end) {
+        case StreamOutput::End::Done:
+        case StreamOutput::End::Closed:  // the reader has all it wanted
+            return kDone;
+        case StreamOutput::End::Interrupted:
+            return kInterrupted;
+        case StreamOutput::End::Failed:
+            break;
+    }
+    return Failure(SaveFailureMessage(OutcomeOfError(output.Error())));
+}
+
+int CliProgram::WriteToFile() const {
+    SaveWriter writer(Runs(), options_.Kind(), domain_);
+    const std::unique_ptr<TerminalProgress> progress = MakeProgress();
+    const auto showBytes = ProgressByBytes(progress.get());
+    if (showBytes) {
+        writer.SetProgress([&showBytes](std::int64_t done, std::int64_t) { showBytes(done); });
+    }
+    const SaveOutcome outcome = writer.Write(options_.OutputPath(), InterruptSignals::Flag());
+    if (progress) {
+        progress->Clear();
+    }
+    switch (outcome) {
+        case SaveOutcome::Saved:
+            return kDone;
+        case SaveOutcome::Cancelled:
+            return kInterrupted;
+        default:
+            return Failure(SaveFailureMessage(outcome));
+    }
+}
+
+std::unique_ptr<TerminalProgress> CliProgram::MakeProgress() const {
+    // On the terminal that shows the lines themselves, a progress line would
+    // land between them.
+    const bool linesOnTerminal = options_.OutputPath().isEmpty() && ::isatty(kStandardOutput);
+    if (options_.Quiet() || !::isatty(kStandardError) || linesOnTerminal) {
+        return nullptr;
+    }
+    return std::make_unique<TerminalProgress>(kStandardError, rows_);
+}
+
+std::function<void(std::int64_t)> CliProgram::ProgressByBytes(TerminalProgress* progress) const {
+    if (progress == nullptr) {
+        return {};
+    }
+    const std::int64_t lineEnd = 2;  // CR LF
+    const std::int64_t suffix =
+        lineEnd + (options_.Kind() == SaveKind::MailboxAddresses ? 1 + domain_.size() : 0);
+    return [progress, start = start_, suffix](std::int64_t bytes) {
+        progress->Show(LinesWithin(start, bytes, suffix));
+    };
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+#include <chrono>
+#include <cstdint>
+
+// The text of the progress line: share done, rows, rate and time left, e.g.
+// "42%  420,000 / 1,000,000 行  3,500,000 行/秒  剩余 0:12".
+QString ProgressLine(std::int64_t rowsDone, std::int64_t rowsTotal,
+                     std::chrono::milliseconds elapsed);
+
+// How many whole lines of the consecutive accounts first, first + 1, ... the
+// first `bytes` bytes of the output hold, when each line is the account's
+// digits followed by `suffixBytes` bytes.
+std::int64_t LinesWithin(std::int64_t first, std::int64_t bytes, std::int64_t suffixBytes);

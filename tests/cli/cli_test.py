@@ -1,0 +1,298 @@
+"""Tests of velquin-cli, run against the built program:
+
+    python3 cli_test.py PATH/TO/velquin-cli MAIL-DOMAIN
+
+Every expected output is computed here, independently of the program's own
+formatter. Cases that need a full or read-only disk mount a small tmpfs and
+are skipped when that is not allowed (not root).
+"""
+
+import contextlib
+import os
+import pty
+import select
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+PROGRAM = None
+DOMAIN = "qq.com"
+
+USAGE = "用法：velquin-cli 起始号码 结束号码 [--numbers | --addresses] [-o 文件] [--quiet]"
+NUMBER_RULE = ("对不起，QQ号码不能为空，不能以0开头\r\n"
+               "且必须是大于等于5位，小于等于12位的阿拉伯数字！")
+RANGE_RULE = "对不起，结束号码必须大于起始号码！"
+TOO_MANY_DIGITS = "对不起，最长支持12位QQ号，请返回修改！"
+DISK_FULL = "对不起，保存失败：磁盘空间不足！"
+NO_PERMISSION = "对不起，保存失败：没有写入权限！"
+OLD_BYTES = b"10000@qq.com\r\n10001@qq.com\r\n10002@qq.com\r\n"
+# A range far larger than any write finishes in the moments a test waits.
+ENDLESS = ["100000000", "999999999999"]
+
+
+def reference(start, end, numbers=False, lf=False):
+    suffix = ("" if numbers else "@" + DOMAIN) + ("\n" if lf else "\r\n")
+    return "".join(f"{n}{suffix}" for n in range(start, end + 1)).encode("ascii")
+
+
+def run(args, cwd=None, **kwargs):
+    return subprocess.run([PROGRAM, *args], cwd=cwd, capture_output=True, timeout=120,
+                          **kwargs)
+
+
+def read(path):
+    with open(path, "rb") as f:
+        return f.read()
+
+
+@contextlib.contextmanager
+def tmpfs(folder, options):
+    """A small tmpfs over `folder`; skips the test when it cannot be mounted."""
+    mounted = subprocess.run(["mount", "-t", "tmpfs", "-o", options, "tmpfs", folder],
+                             capture_output=True).returncode == 0
+    if not mounted:
+        raise unittest.SkipTest("a tmpfs cannot be mounted here (needs root)")
+    try:
+        yield
+    finally:
+        subprocess.run(["umount", "-l", folder], capture_output=True)
+
+
+class Output(unittest.TestCase):
+    RANGES = [
+        (12345, 12350),                  # five digits
+        (99990, 100009),                 # the carry to six digits
+        (999999999990, 999999999999),    # the top, twelve digits
+        (99999000, 100200000),           # many blocks, across the carry to nine digits
+    ]
+
+    def test_standard_output_matches_the_reference(self):
+        for start, end in self.RANGES:
+            for numbers in (False, True):
+                for lf in (False,):
+                    args = [str(start), str(end)]
+                    args += ["--numbers"] if numbers else []
+                    args += ["--lf"] if lf else []
+                    with self.subTest(args=args):
+                        result = run(args)
+                        self.assertEqual(result.returncode, 0)
+                        self.assertEqual(result.stderr, b"")
+                        self.assertTrue(result.stdout == reference(start, end, numbers, lf))
+
+    def test_file_output_matches_the_reference_and_replaces_the_old_file(self):
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "list.txt")
+            with open(path, "wb") as f:
+                f.write(OLD_BYTES * 1000)
+            for args, expected in [
+                (["99990", "100009", "-o", path], reference(99990, 100009)),
+                (["--numbers", "-o", path, " 12345 ", "12347"],
+                 reference(12345, 12347, numbers=True)),
+            ]:
+                with self.subTest(args=args):
+                    result = run(args)
+                    self.assertEqual((result.returncode, result.stdout, result.stderr),
+                                     (0, b"", b""))
+                    self.assertEqual(read(path), expected)
+                    self.assertEqual(os.listdir(folder), ["list.txt"])
+
+    def test_dash_is_standard_output(self):
+        result = run(["12345", "12346", "--addresses", "-o", "-"])
+        self.assertEqual((result.returncode, result.stdout), (0, reference(12345, 12346)))
+
+    def test_help_and_version(self):
+        help_text = run(["12345", "--help"])
+        self.assertEqual(help_text.returncode, 0)
+        self.assertTrue(help_text.stdout.decode().startswith(USAGE + "\n"))
+        version = run(["--version"])
+        self.assertEqual(version.returncode, 0)
+        self.assertRegex(version.stdout.decode(), r"^velquin-cli \d+\.\d+\.\d+\n$")
+
+
+class BadArguments(unittest.TestCase):
+    CASES = [
+        ([], "对不起，请给出起始号码和结束号码！\n" + USAGE),
+        (["12345"], "对不起，请给出起始号码和结束号码！\n" + USAGE),
+        (["12345", "12346", "12347"], "对不起，多余的参数：12347\n" + USAGE),
+        (["--bogus", "12345", "12346"], "对不起，未知的选项：--bogus\n" + USAGE),
+        (["-12345", "12346"], "对不起，未知的选项：-12345\n" + USAGE),
+        (["12345", "12346", "-o"], "对不起，选项 -o 后面缺少文件名！\n" + USAGE),
+        (["12345", "12346", "-o", ""], "对不起，选项 -o 后面缺少文件名！\n" + USAGE),
+        (["12345", "12346", "-o", "a.txt", "-o", "b.txt"], "对不起，选项 -o 只能给一次！\n" + USAGE),
+        (["--numbers", "--addresses", "12345", "12346"],
+         "对不起，--numbers 和 --addresses 只能选一个！\n" + USAGE),
+        # The window's checks, in the window's order.
+        (["1234567890123", "12"], TOO_MANY_DIGITS),
+        (["12345", "1234567890123"], TOO_MANY_DIGITS),
+        (["", "12346"], NUMBER_RULE),
+        (["0", "12346"], NUMBER_RULE),
+        (["01234", "12346"], NUMBER_RULE),
+        (["1234", "12346"], NUMBER_RULE),
+        (["12a45", "12346"], NUMBER_RULE),
+        (["12 45", "12346"], NUMBER_RULE),
+        (["12345", "1234"], NUMBER_RULE),
+        (["12345", "１２３４６"], NUMBER_RULE),  # full-width digits are not Arabic digits
+        (["12345", "12345"], RANGE_RULE),
+        (["100000", "99999"], RANGE_RULE),
+    ]
+
+    def test_each_gets_its_message_and_status_2_and_writes_nothing(self):
+        for args, message in self.CASES:
+            with self.subTest(args=args), tempfile.TemporaryDirectory() as folder:
+                result = run([*args, "-o", "out.txt"] if "-o" not in args else args, cwd=folder)
+                self.assertEqual(result.returncode, 2)
+                self.assertEqual(result.stderr.decode(), message + "\n")
+                self.assertEqual(result.stdout, b"")
+                self.assertEqual(os.listdir(folder), [])
+
+
+class FileFailures(unittest.TestCase):
+    """Each failure keeps the earlier file byte for byte and leaves no other file."""
+
+    def setUp(self):
+        self.dir = tempfile.TemporaryDirectory()
+        self.folder = os.path.join(self.dir.name, "target")
+        os.mkdir(self.folder)
+        self.old = os.path.join(self.folder, "old.txt")
+
+    def tearDown(self):
+        self.dir.cleanup()
+
+    def place_old_file(self):
+        with open(self.old, "wb") as f:
+            f.write(OLD_BYTES)
+
+    def assert_old_file_alone_and_intact(self):
+        self.assertEqual(read(self.old), OLD_BYTES)
+        self.assertEqual(os.listdir(self.folder), ["old.txt"])
+
+    def assert_failure(self, result, message):
+        self.assertEqual((result.returncode, result.stderr.decode(), result.stdout),
+                         (1, message + "\n", b""))
+
+    def test_full_disk(self):
+        with tmpfs(self.folder, "size=1m"):
+            self.place_old_file()
+            result = run(["100000000", "100200000", "-o", self.old])  # 3.6 MB into 1 MiB
+            self.assert_failure(result, DISK_FULL)
+            self.assert_old_file_alone_and_intact()
+
+    def test_read_only_folder(self):
+        with tmpfs(self.folder, "size=1m"):
+            self.place_old_file()
+            subprocess.run(["mount", "-o", "remount,ro", self.folder], check=True)
+            for target in (self.old, os.path.join(self.folder, "new.txt")):
+                with self.subTest(target=target):
+                    self.assert_failure(run(["12345", "12346", "-o", target]), NO_PERMISSION)
+                    self.assert_old_file_alone_and_intact()
+
+    def test_signal_mid_write(self):
+        for sig in (signal.SIGINT, signal.SIGTERM):
+            with self.subTest(signal=sig.name):
+                self.place_old_file()
+                process = subprocess.Popen([PROGRAM, *ENDLESS, "-o", self.old],
+                                           stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+                time.sleep(0.5)
+                self.assertIsNone(process.poll(), "the write ended before the signal")
+                process.send_signal(sig)
+                out, err = process.communicate(timeout=60)
+                self.assertEqual((process.returncode, out, err), (130, b"", b""))
+                self.assert_old_file_alone_and_intact()
+
+    def test_standard_output_to_a_full_device(self):
+        with open("/dev/full", "wb") as full:
+            result = subprocess.run([PROGRAM, "12345", "12346"], stdout=full,
+                                    stderr=subprocess.PIPE, timeout=60)
+        self.assertEqual((result.returncode, result.stderr.decode()), (1, DISK_FULL + "\n"))
+
+
+class Streams(unittest.TestCase):
+    def test_closed_pipe_ends_quietly(self):
+        process = subprocess.Popen([PROGRAM, *ENDLESS], stdout=subprocess.PIPE,
+                                   stderr=subprocess.PIPE)
+        first = process.stdout.read(100)
+        process.stdout.close()
+        err = process.stderr.read()
+        process.stderr.close()
+        process.wait(timeout=60)
+        self.assertEqual(first, reference(100000000, 100000099)[:100])
+        self.assertEqual((process.returncode, err), (0, b""))
+
+    def test_closed_pipe_in_a_shell_pipeline(self):
+        result = subprocess.run(["sh", "-c", f'"{PROGRAM}" {" ".join(ENDLESS)} | head -n 2'],
+                                capture_output=True, timeout=60)
+        self.assertEqual((result.returncode, result.stdout, result.stderr),
+                         (0, reference(100000000, 100000001), b""))
+
+    def test_interrupted_stream_ends_with_130(self):
+        process = subprocess.Popen([PROGRAM, *ENDLESS], stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.PIPE)
+        time.sleep(0.3)
+        process.send_signal(signal.SIGINT)
+        _, err = process.communicate(timeout=60)
+        self.assertEqual((process.returncode, err), (130, b""))
+
+
+def run_with_terminal_stderr(args, slow_reader_seconds):
+    """Runs the program with stderr on a pseudo-terminal and stdout on a pipe
+    read slowly over about `slow_reader_seconds`; returns (status, stdout, stderr)."""
+    master, slave = pty.openpty()
+    process = subprocess.Popen([PROGRAM, *args], stdout=subprocess.PIPE, stderr=slave)
+    os.close(slave)
+    out, err = b"", b""
+    deadline = time.monotonic() + 60
+    pace = time.monotonic()
+    while time.monotonic() < deadline:
+        ready, _, _ = select.select([process.stdout, master], [], [], 0.02)
+        if master in ready:
+            try:
+                err += os.read(master, 4096)
+            except OSError:  # the terminal's other side is closed
+                pass
+        if process.stdout in ready and time.monotonic() >= pace:
+            chunk = os.read(process.stdout.fileno(), 65536)
+            if not chunk:
+                break
+            out += chunk
+            pace = time.monotonic() + slow_reader_seconds / 60
+    process.wait(timeout=60)
+    process.stdout.close()
+    with contextlib.suppress(OSError):
+        while True:
+            ready, _, _ = select.select([master], [], [], 0.1)
+            if not ready:
+                break
+            chunk = os.read(master, 4096)
+            if not chunk:
+                break
+            err += chunk
+    os.close(master)
+    return process.returncode, out, err
+
+
+class Progress(unittest.TestCase):
+    # 3.6 MB, read 64 KiB at a time over about two seconds.
+    ARGS = ["10000000", "10199999"]
+
+    def test_progress_on_a_terminal_is_shown_and_cleared(self):
+        status, out, err = run_with_terminal_stderr(self.ARGS, 2.0)
+        self.assertEqual(status, 0)
+        self.assertTrue(out == reference(10000000, 10199999))
+        text = err.decode()
+        self.assertRegex(text, r"\d+%  [\d,]+ / 200,000 行  [\d,]+ 行/秒  剩余 \d+:\d\d")
+        self.assertTrue(text.endswith("\r\x1b[K"), repr(text[-40:]))
+
+    def test_quiet_shows_none(self):
+        status, out, err = run_with_terminal_stderr([*self.ARGS, "--quiet"], 2.0)
+        self.assertEqual((status, err), (0, b""))
+        self.assertTrue(out == reference(10000000, 10199999))
+
+
+if __name__ == "__main__":
+    PROGRAM = os.path.abspath(sys.argv.pop(1))
+    if len(sys.argv) > 1:
+        DOMAIN = sys.argv.pop(1)
+    unittest.main(verbosity=2)
