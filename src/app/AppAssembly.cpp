@@ -11,13 +11,15 @@ AppAssembly::AppAssembly(const AppServices& services, ModuleState& module)
     : store_(QString::fromLatin1(kMailDomain)),
       run_(store_),
       window_(std::make_unique<MainWindow>(store_)),
-      generation_(std::make_unique<GenerationPanel>(*window_, store_, run_, services.prompts,
-                                                    services.sound)),
-      save_(std::make_unique<SavePanel>(*window_, store_, run_, services.prompts)),
+      generation_(std::make_unique<GenerationPanel>(*window_, window_->Controls(), store_, run_,
+                                                    services.prompts, services.sound)),
+      save_(std::make_unique<SavePanel>(*window_, *window_->Controls().saveDialog, store_, run_,
+                                        services.prompts)),
       shell_(std::make_unique<ShellHandlers>(
           *window_, events_, module.ripple, run_, services.sound,
           ShellHandlers::Options{.showLoadingSplash = services.showLoadingSplash})) {
-    events_.Bind(*window_, Bindings::MainWindowBindings(*shell_, *generation_, *save_));
+    events_.Bind(*window_,
+                 Bindings::MainWindowBindings(window_->Controls(), *shell_, *generation_, *save_));
 }
 
 AppAssembly::~AppAssembly() {

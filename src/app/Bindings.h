@@ -7,13 +7,17 @@
 class GenerationPanel;
 class SavePanel;
 class ShellHandlers;
+struct LoadingSplashControls;
+struct MainWindowControls;
 
 // The program's complete binding table: which handler answers which event of
 // which window or control. Nothing is bound or unbound while the program runs.
 namespace Bindings {
 
-std::vector<EventBinding::Binding> MainWindowBindings(ShellHandlers& shell,
+std::vector<EventBinding::Binding> MainWindowBindings(const MainWindowControls& ui,
+                                                      ShellHandlers& shell,
                                                       GenerationPanel& generation, SavePanel& save);
-std::vector<EventBinding::Binding> LoadingSplashBindings(ShellHandlers& shell);
+std::vector<EventBinding::Binding> LoadingSplashBindings(const LoadingSplashControls& ui,
+                                                         ShellHandlers& shell);
 
 }  // namespace Bindings

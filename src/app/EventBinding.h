@@ -1,24 +1,20 @@
 #pragma once
 
 #include <functional>
-#include <variant>
+#include <utility>
 
-// The events that windows and controls raise, and the shape of their handlers.
-// A binding ties one handler to one event of one window or control.
+class PictureBox;
+class QLineEdit;
+class QPushButton;
+class QTimer;
+class WindowEvents;
+
+// The events that windows and controls raise, the shape of their handlers,
+// and the rows of a binding table: one handler for one event of one window or
+// control. Each event has its own row constructor, which takes the kind of
+// control that raises the event and a handler of the shape that the event
+// calls, so a row that does not fit its event does not compile.
 namespace EventBinding {
-
-enum class Event {
-    Created,             // window: every control exists, before the first show
-    FirstActivated,      // window: the first time it becomes the active window
-    Idle,                // window: the event queue has run empty
-    AboutToBeDestroyed,  // window: a close has been granted; controls still exist
-    Clicked,             // push button
-    ContentChanged,      // edit box: after every change of its text
-    KeyPressed,          // edit box: before the box sees the key
-    MouseMoved,          // picture box
-    DoubleClicked,       // picture box: left button
-    Tick,                // timer
-};
 
 using Action = std::function<void()>;
 // Returns false to swallow the key.
@@ -28,12 +24,36 @@ using MouseHandler = std::function<bool(int x, int y, int modifiers)>;
 // Returns true to be called again in the same idle spell.
 using IdleHandler = std::function<bool(int msSinceQueueEmpty)>;
 
-using Handler = std::variant<Action, KeyHandler, MouseHandler, IdleHandler>;
+class Binding {
+public:
+    // Window: every control exists, before the first show.
+    static Binding Created(Action handler);
+    // Window: the first time it becomes the active window.
+    static Binding FirstActivated(Action handler);
+    // Window: the event queue has run empty.
+    static Binding Idle(IdleHandler handler);
+    // Window: a close has been granted; the controls still exist.
+    static Binding AboutToBeDestroyed(Action handler);
+    static Binding Clicked(QPushButton& button, Action handler);
+    // After every change of the box's text.
+    static Binding ContentChanged(QLineEdit& box, Action handler);
+    // Before the box sees the key.
+    static Binding KeyPressed(QLineEdit& box, KeyHandler handler);
+    static Binding MouseMoved(PictureBox& picture, MouseHandler handler);
+    // Left button only.
+    static Binding DoubleClicked(PictureBox& picture, MouseHandler handler);
+    static Binding Tick(QTimer& timer, Action handler);
 
-struct Binding {
-    const char* control;  // object name (UTF-8); nullptr: the window itself
-    Event event;
-    Handler handler;
+    // Connects the handler to its event; window events go through the
+    // window's `events`.
+    void Attach(WindowEvents& events) const { attach_(events); }
+
+private:
+    using Attacher = std::function<void(WindowEvents& events)>;
+
+    explicit Binding(Attacher attach) : attach_(std::move(attach)) {}
+
+    Attacher attach_;
 };
 
 }  // namespace EventBinding

@@ -5,10 +5,9 @@
 
 #include <span>
 
-class QObject;
 class ShellWindow;
 
-// Connects a window's binding list to the events of the window and its
+// Connects a window's binding table to the events of the window and its
 // controls, and loads windows. Bind is called once per window, after every
 // control exists and before the window is loaded, so building the controls
 // raises nothing.
@@ -16,8 +15,6 @@ class EventLayer {
 public:
     EventLayer() = default;
 
-    // Throws std::logic_error when a binding names a missing control or a
-    // handler of the wrong shape for its event.
     void Bind(ShellWindow& window, std::span<const EventBinding::Binding> bindings);
 
     // Raises created, then shows the window centred on the screen. A window
@@ -27,8 +24,5 @@ public:
     IdleNotifier& Idle() { return idle_; }
 
 private:
-    void BindWindowEvent(ShellWindow& window, const EventBinding::Binding& binding);
-    static void BindControlEvent(QObject& control, const EventBinding::Binding& binding);
-
     IdleNotifier idle_;
 };

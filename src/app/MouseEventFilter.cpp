@@ -5,13 +5,12 @@
 #include <QMouseEvent>
 #include <QWidget>
 
-MouseEventFilter::MouseEventFilter(QWidget& control, EventBinding::Event event,
+MouseEventFilter::MouseEventFilter(QWidget& control, Watched watched,
                                    EventBinding::MouseHandler handler)
     : QObject(&control),
-      watchedType_(event == EventBinding::Event::MouseMoved ? QEvent::MouseMove
-                                                            : QEvent::MouseButtonDblClick),
+      watchedType_(watched == Watched::Moves ? QEvent::MouseMove : QEvent::MouseButtonDblClick),
       handler_(std::move(handler)) {
-    if (event == EventBinding::Event::MouseMoved) {
+    if (watched == Watched::Moves) {
         // Moves without a button held count too.
         control.setMouseTracking(true);
     }

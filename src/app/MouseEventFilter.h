@@ -13,8 +13,12 @@ class QWidget;
 class MouseEventFilter final : public QObject {
     Q_OBJECT
 public:
-    MouseEventFilter(QWidget& control, EventBinding::Event event,
-                     EventBinding::MouseHandler handler);
+    enum class Watched {
+        Moves,         // mouse moved, with or without a button held
+        DoubleClicks,  // double-clicked, left button
+    };
+
+    MouseEventFilter(QWidget& control, Watched watched, EventBinding::MouseHandler handler);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -31,7 +31,7 @@ LoadingSplash* ShellHandlers::Splash() const {
 }
 
 PictureBox& ShellHandlers::Banner() const {
-    return *window_.findChild<PictureBox*>(QStringLiteral("图片框_banner"));
+    return *window_.Controls().banner;
 }
 
 void ShellHandlers::OnMainWindowCreated() {
@@ -80,7 +80,7 @@ void ShellHandlers::LoadSplash() {
     auto* splash = new LoadingSplash();
     splash->setAttribute(Qt::WA_DeleteOnClose);
     splash_ = splash;
-    events_.Bind(*splash, Bindings::LoadingSplashBindings(*this));
+    events_.Bind(*splash, Bindings::LoadingSplashBindings(splash->Controls(), *this));
     EventLayer::Load(*splash);
 }
 

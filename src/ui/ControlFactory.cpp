@@ -1,6 +1,8 @@
 #include "ui/ControlFactory.h"
 
 #include "ui/PictureBox.h"
+#include "ui/ResultListModel.h"
+#include "ui/ResultListView.h"
 #include "ui/SaveDialogComponent.h"
 #include "ui/TransparentLabel.h"
 
@@ -11,10 +13,11 @@
 #include <QStatusBar>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 using ControlLayout::ControlSpec;
-using ControlLayout::Kind;
 
 // The bar sits under a white percentage label: a dark groove and a mid-blue
 // fill keep white text legible over the empty and the filled part alike.
@@ -31,105 +34,113 @@ QColor ColourOf(int value, const QWidget& window) {
     return QColor::fromRgb(static_cast<QRgb>(value));
 }
 
-QWidget* MakePictureBox(const ControlSpec& spec, QWidget* parent) {
-    auto* box = new PictureBox(parent);
-    box->SetBackgroundColour(ColourOf(spec.colour, *parent->window()));
-    return box;
+}  // namespace
+
+ControlFactory::ControlFactory(QWidget& window, ControlLayout::WindowSpec windowSpec)
+    : window_(window), windowSpec_(windowSpec) {}
+
+template <typename Widget>
+Widget* ControlFactory::Place(Widget* widget, const ControlSpec& spec) {
+    widget->setObjectName(QString::fromUtf8(spec.name));
+    widget->hide();
+    widget->setGeometry(spec.left, spec.top, spec.width, spec.height);
+    widget->setEnabled(spec.enabled);
+    placed_.push_back({widget, spec.visible, spec.tabOrder});
+    return widget;
 }
 
-QWidget* MakeLabel(const ControlSpec& spec, QWidget* parent) {
-    auto* label = new TransparentLabel(parent);
+PictureBox* ControlFactory::Picture(QWidget& parent, const ControlSpec& spec) {
+    auto* box = new PictureBox(&parent);
+    box->SetBackgroundColour(ColourOf(spec.colour, window_));
+    return Place(box, spec);
+}
+
+TransparentLabel* ControlFactory::Label(QWidget& parent, const ControlSpec& spec) {
+    auto* label = new TransparentLabel(&parent);
     label->setText(QString::fromUtf8(spec.text));
-    label->SetTextColour(ColourOf(spec.colour, *parent->window()));
-    return label;
+    label->SetTextColour(ColourOf(spec.colour, window_));
+    return Place(label, spec);
 }
 
-QWidget* MakeButton(const ControlSpec& spec, QWidget* parent) {
-    auto* button = new QPushButton(QString::fromUtf8(spec.text), parent);
+QLineEdit* ControlFactory::EditBox(QWidget& parent, const ControlSpec& spec) {
+    return Place(new QLineEdit(&parent), spec);
+}
+
+ResultListView* ControlFactory::ReportList(QWidget& parent, const ControlSpec& spec,
+                                           ResultListModel& model) {
+    auto* view = new ResultListView(&parent);
+    model.setParent(view);
+    view->setModel(&model);
+    return Place(view, spec);
+}
+
+QGroupBox* ControlFactory::GroupBox(QWidget& parent, const ControlSpec& spec) {
+    return Place(new QGroupBox(QString::fromUtf8(spec.text), &parent), spec);
+}
+
+QPushButton* ControlFactory::PushButton(QWidget& parent, const ControlSpec& spec) {
+    auto* button = new QPushButton(QString::fromUtf8(spec.text), &parent);
     button->setAutoDefault(false);
     button->setDefault(false);
-    return button;
+    return Place(button, spec);
 }
 
-QWidget* MakeProgressBar(QWidget* parent) {
-    auto* bar = new QProgressBar(parent);
+QProgressBar* ControlFactory::ProgressBar(QWidget& parent, const ControlSpec& spec) {
+    auto* bar = new QProgressBar(&parent);
     bar->setRange(0, kProgressMaximum);
     bar->setValue(0);
     bar->setTextVisible(false);
     bar->setOrientation(Qt::Horizontal);
     bar->setStyleSheet(QString::fromLatin1(kProgressBarStyle));
     bar->setFocusPolicy(Qt::NoFocus);
-    return bar;
+    return Place(bar, spec);
 }
 
-QWidget* MakeStatusBar(QWidget* parent) {
-    auto* bar = new QStatusBar(parent);
+QStatusBar* ControlFactory::StatusBar(QWidget& parent, const ControlSpec& spec) {
+    auto* bar = Place(new QStatusBar(&parent), spec);
     bar->setSizeGripEnabled(false);
+    bar->setGeometry(0, windowSpec_.clientHeight - spec.height, windowSpec_.clientWidth,
+                     spec.height);
     return bar;
 }
 
-}  // namespace
-
-ControlFactory::ControlFactory(QWidget& window, ReportListMaker makeReportList)
-    : window_(window), makeReportList_(std::move(makeReportList)) {}
-
-QObject* ControlFactory::Create(const ControlSpec& spec) {
-    QObject* parentObject = ParentOf(spec);
-    auto* parentWidget = qobject_cast<QWidget*>(parentObject);
-    QObject* control = CreateObject(spec, parentWidget);
-    if (control->parent() != parentObject) {
-        control->setParent(parentObject);
+QTimer* ControlFactory::Timer(QObject& parent, const ControlSpec& spec, int periodMs) {
+    auto* timer = new QTimer(&parent);
+    timer->setObjectName(QString::fromUtf8(spec.name));
+    timer->setInterval(periodMs);
+    if (periodMs > 0) {
+        timers_.emplace_back(timer, periodMs);
     }
-    control->setObjectName(QString::fromUtf8(spec.name));
-    if (auto* widget = qobject_cast<QWidget*>(control)) {
-        widget->hide();
-        widget->setGeometry(spec.left, spec.top, spec.width, spec.height);
-        widget->setEnabled(spec.enabled);
-    }
-    created_.insert(control->objectName(), control);
-    return control;
+    return timer;
 }
 
-QObject* ControlFactory::ParentOf(const ControlSpec& spec) const {
-    if (spec.parent == nullptr) {
-        return &window_;
-    }
-    return created_.value(QString::fromUtf8(spec.parent), &window_);
+SaveDialogComponent* ControlFactory::FileDialog(QObject& parent, const ControlSpec& spec) {
+    auto* dialog = new SaveDialogComponent(&parent);
+    dialog->setObjectName(QString::fromUtf8(spec.name));
+    return dialog;
 }
 
-QObject* ControlFactory::CreateObject(const ControlSpec& spec, QWidget* parent) const {
-    switch (spec.kind) {
-        case Kind::Timer: {
-            auto* timer = new QTimer();
-            timer->setInterval(spec.periodMs);
-            return timer;
+void ControlFactory::Finish() {
+    for (const Placed& control : placed_) {
+        if (control.visible) {
+            control.widget->show();
         }
-        case Kind::FileDialog:
-            return new SaveDialogComponent();
-        default:
-            return CreateWidget(spec, parent != nullptr ? parent : &window_);
+    }
+    LinkFocusStops();
+    for (const auto& [timer, periodMs] : timers_) {
+        timer->start(periodMs);
     }
 }
 
-QWidget* ControlFactory::CreateWidget(const ControlSpec& spec, QWidget* parent) const {
-    switch (spec.kind) {
-        case Kind::PictureBox:
-            return MakePictureBox(spec, parent);
-        case Kind::TransparentLabel:
-            return MakeLabel(spec, parent);
-        case Kind::EditBox:
-            return new QLineEdit(parent);
-        case Kind::ReportList:
-            return makeReportList_(parent);
-        case Kind::GroupBox:
-            return new QGroupBox(QString::fromUtf8(spec.text), parent);
-        case Kind::PushButton:
-            return MakeButton(spec, parent);
-        case Kind::ProgressBar:
-            return MakeProgressBar(parent);
-        case Kind::StatusBar:
-            return MakeStatusBar(parent);
-        default:
-            return new QWidget(parent);
+void ControlFactory::LinkFocusStops() {
+    std::vector<Placed> stops = placed_;
+    std::erase_if(
+        stops, [](const Placed& control) { return control.tabOrder == ControlLayout::kNoTabStop; });
+    std::ranges::stable_sort(stops, {}, &Placed::tabOrder);
+    for (std::size_t i = 0; i < stops.size(); ++i) {
+        stops[i].widget->setFocusPolicy(Qt::StrongFocus);
+        if (i > 0) {
+            QWidget::setTabOrder(stops[i - 1].widget, stops[i].widget);
+        }
     }
 }

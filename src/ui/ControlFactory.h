@@ -2,32 +2,64 @@
 
 #include "ui/ControlLayout.h"
 
-#include <QHash>
-#include <QString>
+#include <utility>
+#include <vector>
 
-#include <functional>
-
+class PictureBox;
+class QGroupBox;
+class QLineEdit;
 class QObject;
+class QProgressBar;
+class QPushButton;
+class QStatusBar;
+class QTimer;
 class QWidget;
+class ResultListModel;
+class ResultListView;
+class SaveDialogComponent;
+class TransparentLabel;
 
-// Turns rows of a layout table into Qt objects with the row's object name,
-// parent, geometry, text, colour and enabled state. Every widget is created
-// hidden; the caller shows the visible ones once all of them exist.
+// Makes the controls of one window from the rows of its layout table, one
+// function per kind of control, each returning the control typed: the object
+// name, parent, geometry, text, colour and enabled state come from the row.
+// Every widget is created hidden; Finish() then shows the visible ones, links
+// the focus stops in tab order and starts the timers that run from the start.
 class ControlFactory {
 public:
-    using ReportListMaker = std::function<QWidget*(QWidget* parent)>;
+    ControlFactory(QWidget& window, ControlLayout::WindowSpec windowSpec);
 
-    ControlFactory(QWidget& window, ReportListMaker makeReportList);
+    QWidget& Window() { return window_; }
 
-    // Creates the control of `spec`; its parent must have been created before.
-    QObject* Create(const ControlLayout::ControlSpec& spec);
+    PictureBox* Picture(QWidget& parent, const ControlLayout::ControlSpec& spec);
+    TransparentLabel* Label(QWidget& parent, const ControlLayout::ControlSpec& spec);
+    QLineEdit* EditBox(QWidget& parent, const ControlLayout::ControlSpec& spec);
+    // The list shows the rows of `store` through a model that it owns.
+    ResultListView* ReportList(QWidget& parent, const ControlLayout::ControlSpec& spec,
+                               ResultListModel& model);
+    QGroupBox* GroupBox(QWidget& parent, const ControlLayout::ControlSpec& spec);
+    QPushButton* PushButton(QWidget& parent, const ControlLayout::ControlSpec& spec);
+    QProgressBar* ProgressBar(QWidget& parent, const ControlLayout::ControlSpec& spec);
+    // Docked along the bottom edge across the whole client width.
+    QStatusBar* StatusBar(QWidget& parent, const ControlLayout::ControlSpec& spec);
+    // `periodMs` 0: stopped at start.
+    QTimer* Timer(QObject& parent, const ControlLayout::ControlSpec& spec, int periodMs);
+    SaveDialogComponent* FileDialog(QObject& parent, const ControlLayout::ControlSpec& spec);
+
+    void Finish();
 
 private:
-    QObject* CreateObject(const ControlLayout::ControlSpec& spec, QWidget* parent) const;
-    QWidget* CreateWidget(const ControlLayout::ControlSpec& spec, QWidget* parent) const;
-    QObject* ParentOf(const ControlLayout::ControlSpec& spec) const;
+    struct Placed {
+        QWidget* widget;
+        bool visible;
+        int tabOrder;
+    };
+
+    template <typename Widget>
+    Widget* Place(Widget* widget, const ControlLayout::ControlSpec& spec);
+    void LinkFocusStops();
 
     QWidget& window_;
-    ReportListMaker makeReportList_;
-    QHash<QString, QObject*> created_;
+    ControlLayout::WindowSpec windowSpec_;
+    std::vector<Placed> placed_;
+    std::vector<std::pair<QTimer*, int>> timers_;
 };

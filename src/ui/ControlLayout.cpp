@@ -1,71 +1,84 @@
 #include "ui/ControlLayout.h"
 
-#include <array>
+#include "ui/ControlFactory.h"
+#include "ui/ControlNames.h"
+#include "ui/PictureBox.h"
+#include "ui/ResultListModel.h"
+
+#include <QGroupBox>
+
+#include <cstddef>
 
 namespace ControlLayout {
 namespace {
 
-using enum Kind;
+namespace N = ControlNames;
 constexpr int kBlack = 0x000000;
 constexpr int kGrey = 0x606060;
 constexpr int kWhite = 0xffffff;
-constexpr const char* kWindow = nullptr;
-constexpr const char* kMonitor = "分组框3";
-constexpr const char* kDashboard = "分组框1";
-constexpr const char* kConsole = "分组框2";
+constexpr int kSplashTickMs = 1000;
 
-constexpr ControlSpec Cell(const char* name, int index) {
-    return {name,   PictureBox, kDashboard, 16 + 16 * index, 33, 15, 20, "",
-            kBlack, true,       true,       kNoTabStop,      0};
+constexpr ControlSpec Cell(int index) {
+    return {N::kDigitCellNames.at(static_cast<std::size_t>(index)),
+            16 + 16 * index,
+            33,
+            15,
+            20,
+            "",
+            kBlack,
+            true,
+            true,
+            kNoTabStop};
 }
-
-// clang-format off
-constexpr std::array kMainControls{
-    ControlSpec{"图片框_banner", PictureBox, kWindow, 17, 15, 444, 60, "", kFaceColour, true, true, kNoTabStop, 0},
-    ControlSpec{"透明标签1", TransparentLabel, kWindow, 18, 90, 56, 20, "起始号码", kBlack, true, true, kNoTabStop, 0},
-    ControlSpec{"编辑框1", EditBox, kWindow, 75, 90, 87, 20, "", kBlack, true, true, 1, 0},
-    ControlSpec{"透明标签_起始号码监控", TransparentLabel, kWindow, 168, 90, 60, 20, "已输入0位", kGrey, true, true, kNoTabStop, 0},
-    ControlSpec{"透明标签2", TransparentLabel, kWindow, 18, 117, 56, 20, "结束号码", kBlack, true, true, kNoTabStop, 0},
-    ControlSpec{"编辑框2", EditBox, kWindow, 75, 117, 87, 20, "", kBlack, true, true, 2, 0},
-    ControlSpec{"透明标签_结束号码监控", TransparentLabel, kWindow, 168, 117, 60, 20, "已输入0位", kGrey, true, true, kNoTabStop, 0},
-    ControlSpec{"超级列表框1", ReportList, kWindow, 18, 149, 208, 256, "", kBlack, true, true, 0, 0},
-    ControlSpec{"分组框3", GroupBox, kWindow, 242, 85, 222, 56, "监控器", kBlack, true, true, kNoTabStop, 0},
-    ControlSpec{"透明标签3", TransparentLabel, kMonitor, 14, 20, 32, 24, "合计", kBlack, true, true, kNoTabStop, 0},
-    ControlSpec{"透明标签4", TransparentLabel, kMonitor, 41, 20, 77, 24, "000000000000", kBlack, true, true, kNoTabStop, 0},
-    ControlSpec{"透明标签5", TransparentLabel, kMonitor, 118, 20, 32, 24, "耗时", kBlack, true, true, kNoTabStop, 0},
-    ControlSpec{"透明标签6", TransparentLabel, kMonitor, 144, 20, 65, 24, "0:00:00.000", kBlack, true, true, kNoTabStop, 0},
-    ControlSpec{"分组框1", GroupBox, kWindow, 242, 149, 222, 104, "仪表盘", kBlack, true, true, kNoTabStop, 0},
-    Cell("图片框0", 0), Cell("图片框1", 1), Cell("图片框2", 2), Cell("图片框3", 3),
-    Cell("图片框4", 4), Cell("图片框5", 5), Cell("图片框6", 6), Cell("图片框7", 7),
-    Cell("图片框8", 8), Cell("图片框9", 9), Cell("图片框10", 10), Cell("图片框11", 11),
-    ControlSpec{"进度条1", ProgressBar, kDashboard, 17, 63, 191, 20, "", kNoColour, true, true, kNoTabStop, 0},
-    ControlSpec{"透明标签_进度", TransparentLabel, kDashboard, 104, 63, 30, 20, "0%", kWhite, true, true, kNoTabStop, 0},
-    ControlSpec{"分组框2", GroupBox, kWindow, 242, 262, 222, 144, "控制台", kBlack, true, true, kNoTabStop, 0},
-    ControlSpec{"按钮_开始生成", PushButton, kConsole, 17, 27, 85, 28, "开始生成", kBlack, true, true, 3, 0},
-    ControlSpec{"按钮_停止生成", PushButton, kConsole, 121, 27, 85, 28, "停止生成", kBlack, true, false, 4, 0},
-    ControlSpec{"按钮_暂停生成", PushButton, kConsole, 17, 62, 85, 28, "暂停生成", kBlack, true, false, 5, 0},
-    ControlSpec{"按钮_清空列表", PushButton, kConsole, 121, 63, 85, 28, "清空列表", kBlack, true, false, 6, 0},
-    ControlSpec{"按钮_保存邮箱", PushButton, kConsole, 17, 99, 85, 28, "保存邮箱", kBlack, true, false, 7, 0},
-    ControlSpec{"按钮_保存QQ号", PushButton, kConsole, 121, 98, 85, 28, "保存QQ号", kBlack, true, false, 8, 0},
-    // Docked: the window stretches it across the bottom of the client area.
-    ControlSpec{"状态条1", StatusBar, kWindow, 0, 341, 342, 20, "", kNoColour, true, true, kNoTabStop, 0},
-    ControlSpec{"时钟1", Timer, kWindow, 418, 61, 26, 26, "", kNoColour, false, true, kNoTabStop, 0},
-    ControlSpec{"通用对话框1", FileDialog, kWindow, 352, 65, 26, 26, "", kNoColour, false, true, kNoTabStop, 0},
-};
-
-constexpr std::array kSplashControls{
-    ControlSpec{"图片框1", PictureBox, kWindow, 0, 0, 355, 127, "", kFaceColour, true, true, kNoTabStop, 0},
-    ControlSpec{"时钟2", Timer, "图片框1", 0, 0, 0, 0, "", kNoColour, false, true, kNoTabStop, 1000},
-};
-// clang-format on
 
 }  // namespace
 
-std::span<const ControlSpec> MainWindowControls() {
-    return kMainControls;
+MainWindowControls BuildMainWindow(ControlFactory& make, const ResultStore& store) {
+    QWidget& window = make.Window();
+    MainWindowControls ui;
+    // clang-format off
+    ui.banner = make.Picture(window, {N::kBanner, 17, 15, 444, 60, "", kFaceColour, true, true, kNoTabStop});
+    ui.startCaption = make.Label(window, {N::kStartCaption, 18, 90, 56, 20, "起始号码", kBlack, true, true, kNoTabStop});
+    ui.startBox = make.EditBox(window, {N::kStartBox, 75, 90, 87, 20, "", kBlack, true, true, 1});
+    ui.startMonitor = make.Label(window, {N::kStartMonitor, 168, 90, 60, 20, "已输入0位", kGrey, true, true, kNoTabStop});
+    ui.endCaption = make.Label(window, {N::kEndCaption, 18, 117, 56, 20, "结束号码", kBlack, true, true, kNoTabStop});
+    ui.endBox = make.EditBox(window, {N::kEndBox, 75, 117, 87, 20, "", kBlack, true, true, 2});
+    ui.endMonitor = make.Label(window, {N::kEndMonitor, 168, 117, 60, 20, "已输入0位", kGrey, true, true, kNoTabStop});
+    ui.resultModel = new ResultListModel(store);
+    ui.resultList = make.ReportList(window, {N::kResultList, 18, 149, 208, 256, "", kBlack, true, true, 0}, *ui.resultModel);
+    ui.monitorGroup = make.GroupBox(window, {N::kMonitorGroup, 242, 85, 222, 56, "监控器", kBlack, true, true, kNoTabStop});
+    ui.totalCaption = make.Label(*ui.monitorGroup, {N::kTotalCaption, 14, 20, 32, 24, "合计", kBlack, true, true, kNoTabStop});
+    ui.total = make.Label(*ui.monitorGroup, {N::kTotal, 41, 20, 77, 24, "000000000000", kBlack, true, true, kNoTabStop});
+    ui.elapsedCaption = make.Label(*ui.monitorGroup, {N::kElapsedCaption, 118, 20, 32, 24, "耗时", kBlack, true, true, kNoTabStop});
+    ui.elapsed = make.Label(*ui.monitorGroup, {N::kElapsed, 144, 20, 65, 24, "0:00:00.000", kBlack, true, true, kNoTabStop});
+    ui.dashboardGroup = make.GroupBox(window, {N::kDashboardGroup, 242, 149, 222, 104, "仪表盘", kBlack, true, true, kNoTabStop});
+    for (int i = 0; i < kDigitCells; ++i) {
+        ui.digitCells.at(static_cast<std::size_t>(i)) = make.Picture(*ui.dashboardGroup, Cell(i));
+    }
+    ui.progressBar = make.ProgressBar(*ui.dashboardGroup, {N::kProgressBar, 17, 63, 191, 20, "", kNoColour, true, true, kNoTabStop});
+    ui.progressPercent = make.Label(*ui.dashboardGroup, {N::kProgressPercent, 104, 63, 30, 20, "0%", kWhite, true, true, kNoTabStop});
+    ui.consoleGroup = make.GroupBox(window, {N::kConsoleGroup, 242, 262, 222, 144, "控制台", kBlack, true, true, kNoTabStop});
+    ui.startButton = make.PushButton(*ui.consoleGroup, {N::kStartButton, 17, 27, 85, 28, "开始生成", kBlack, true, true, 3});
+    ui.stopButton = make.PushButton(*ui.consoleGroup, {N::kStopButton, 121, 27, 85, 28, "停止生成", kBlack, true, false, 4});
+    ui.pauseButton = make.PushButton(*ui.consoleGroup, {N::kPauseButton, 17, 62, 85, 28, "暂停生成", kBlack, true, false, 5});
+    ui.clearButton = make.PushButton(*ui.consoleGroup, {N::kClearButton, 121, 63, 85, 28, "清空列表", kBlack, true, false, 6});
+    ui.saveAddressesButton = make.PushButton(*ui.consoleGroup, {N::kSaveAddressesButton, 17, 99, 85, 28, "保存邮箱", kBlack, true, false, 7});
+    ui.saveNumbersButton = make.PushButton(*ui.consoleGroup, {N::kSaveNumbersButton, 121, 98, 85, 28, "保存QQ号", kBlack, true, false, 8});
+    // Docked: the factory stretches it across the bottom of the client area.
+    ui.statusBar = make.StatusBar(window, {N::kStatusBar, 0, 341, 342, 20, "", kNoColour, true, true, kNoTabStop});
+    ui.refreshTimer = make.Timer(window, {N::kRefreshTimer, 418, 61, 26, 26, "", kNoColour, false, true, kNoTabStop}, 0);
+    ui.saveDialog = make.FileDialog(window, {N::kSaveDialog, 352, 65, 26, 26, "", kNoColour, false, true, kNoTabStop});
+    // clang-format on
+    return ui;
 }
-std::span<const ControlSpec> LoadingSplashControls() {
-    return kSplashControls;
+
+LoadingSplashControls BuildLoadingSplash(ControlFactory& make) {
+    LoadingSplashControls ui;
+    // clang-format off
+    ui.picture = make.Picture(make.Window(), {N::kSplashPicture, 0, 0, 355, 127, "", kFaceColour, true, true, kNoTabStop});
+    ui.timer = make.Timer(*ui.picture, {N::kSplashTimer, 0, 0, 0, 0, "", kNoColour, false, true, kNoTabStop}, kSplashTickMs);
+    // clang-format on
+    return ui;
 }
 
 }  // namespace ControlLayout

@@ -1,24 +1,16 @@
 #pragma once
 
-#include <span>
+#include "ui/LoadingSplashControls.h"
+#include "ui/MainWindowControls.h"
 
-// The layout of the program's two windows as data: one row per control, in
-// creation order (which is also the stacking order: a later row lies above an
-// earlier one with the same parent).
+class ControlFactory;
+class ResultStore;
+
+// The layout of the program's two windows: one row per control, in creation
+// order (which is also the stacking order: a later row lies above an earlier
+// one with the same parent). Each row makes its control with the factory
+// function of its kind and stores it in the window's control struct.
 namespace ControlLayout {
-
-enum class Kind {
-    PictureBox,
-    TransparentLabel,
-    EditBox,
-    ReportList,
-    GroupBox,
-    PushButton,
-    ProgressBar,
-    StatusBar,
-    Timer,
-    FileDialog,
-};
 
 // Colour values: 0xrrggbb, or one of these.
 inline constexpr int kNoColour = -1;
@@ -27,8 +19,6 @@ inline constexpr int kNoTabStop = -1;
 
 struct ControlSpec {
     const char* name;  // object name, UTF-8
-    Kind kind;
-    const char* parent;  // nullptr: the window itself
     int left;
     int top;
     int width;
@@ -38,7 +28,6 @@ struct ControlSpec {
     bool visible;
     bool enabled;
     int tabOrder;
-    int periodMs;  // timers only: the period at start, 0 stopped
 };
 
 struct WindowSpec {
@@ -51,7 +40,8 @@ struct WindowSpec {
 inline constexpr WindowSpec kMainWindow{485, 466, 479, 437};
 inline constexpr WindowSpec kLoadingSplash{355, 127, 355, 127};
 
-std::span<const ControlSpec> MainWindowControls();
-std::span<const ControlSpec> LoadingSplashControls();
+// The report list shows the rows of `store`.
+MainWindowControls BuildMainWindow(ControlFactory& make, const ResultStore& store);
+LoadingSplashControls BuildLoadingSplash(ControlFactory& make);
 
 }  // namespace ControlLayout

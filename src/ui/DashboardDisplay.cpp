@@ -2,22 +2,17 @@
 
 #include "dashboard/DashboardFormats.h"
 #include "media/MediaAssets.h"
-#include "ui/ControlLookup.h"
 #include "ui/PictureBox.h"
 #include "ui/TransparentLabel.h"
 
 #include <QProgressBar>
-#include <QString>
 
-DashboardDisplay::DashboardDisplay(QWidget& window)
-    : bar_(FindControl<QProgressBar>(window, QStringLiteral("进度条1"))),
-      percent_(FindControl<TransparentLabel>(window, QStringLiteral("透明标签_进度"))),
-      total_(FindControl<TransparentLabel>(window, QStringLiteral("透明标签4"))),
-      elapsed_(FindControl<TransparentLabel>(window, QStringLiteral("透明标签6"))) {
-    for (int i = 0; i < kDigitCells; ++i) {
-        cells_[static_cast<std::size_t>(i)] =
-            FindControl<PictureBox>(window, QStringLiteral("图片框") + QString::number(i));
-    }
+DashboardDisplay::DashboardDisplay(const MainWindowControls& ui)
+    : cells_(ui.digitCells),
+      bar_(ui.progressBar),
+      percent_(ui.progressPercent),
+      total_(ui.total),
+      elapsed_(ui.elapsed) {
     shownDigits_.fill(-1);
 }
 

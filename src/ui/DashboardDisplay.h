@@ -1,13 +1,13 @@
 #pragma once
 
 #include "dashboard/DashboardValues.h"
+#include "ui/MainWindowControls.h"
 
 #include <array>
 #include <cstdint>
 
 class PictureBox;
 class QProgressBar;
-class QWidget;
 class TransparentLabel;
 
 // The dashboard's displays of the main window: the twelve digit cells, the
@@ -15,7 +15,7 @@ class TransparentLabel;
 // operation sets its display completely and reads nothing back.
 class DashboardDisplay {
 public:
-    explicit DashboardDisplay(QWidget& window);
+    explicit DashboardDisplay(const MainWindowControls& ui);
 
     void ShowDigits(std::int64_t value);
     void ShowProgress(std::int64_t done, std::int64_t size);
@@ -28,7 +28,7 @@ public:
 private:
     void ShowDigitIndices(const std::array<int, kDigitCells>& digits);
 
-    std::array<PictureBox*, kDigitCells> cells_{};
+    std::array<PictureBox*, kDigitCells> cells_;
     std::array<int, kDigitCells> shownDigits_{};  // -1: the cell shows no picture yet
     QProgressBar* bar_;
     TransparentLabel* percent_;

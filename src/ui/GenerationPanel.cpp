@@ -7,12 +7,10 @@
 #include "generation/RunRequest.h"
 #include "media/MediaAssets.h"
 #include "media/SoundOutput.h"
-#include "ui/ControlLookup.h"
 #include "ui/ResultListModel.h"
 #include "ui/TransparentLabel.h"
 #include "ui/UserPrompts.h"
 
-#include <QAbstractItemView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
@@ -29,29 +27,15 @@ QString WorkerFailedMessage() {
 
 }  // namespace
 
-GenerationPanel::GenerationPanel(QWidget& window, ResultStore& store, RunController& run,
-                                 UserPrompts& prompts, SoundOutput& sound)
+GenerationPanel::GenerationPanel(QWidget& window, const MainWindowControls& ui, ResultStore& store,
+                                 RunController& run, UserPrompts& prompts, SoundOutput& sound)
     : window_(window),
       store_(store),
       run_(run),
       prompts_(prompts),
       sound_(sound),
-      dashboard_(window),
-      model_(qobject_cast<ResultListModel*>(
-          FindControl<QAbstractItemView>(window, QStringLiteral("超级列表框1"))->model())),
-      startBox_(FindControl<QLineEdit>(window, QStringLiteral("编辑框1"))),
-      endBox_(FindControl<QLineEdit>(window, QStringLiteral("编辑框2"))),
-      startMonitor_(FindControl<TransparentLabel>(window, QStringLiteral("透明标签_起始号码监控"))),
-      endMonitor_(FindControl<TransparentLabel>(window, QStringLiteral("透明标签_结束号码监控"))),
-      startButton_(FindControl<QPushButton>(window, QStringLiteral("按钮_开始生成"))),
-      pauseButton_(FindControl<QPushButton>(window, QStringLiteral("按钮_暂停生成"))),
-      stopButton_(FindControl<QPushButton>(window, QStringLiteral("按钮_停止生成"))),
-      clearButton_(FindControl<QPushButton>(window, QStringLiteral("按钮_清空列表"))),
-      saveAddressesButton_(FindControl<QPushButton>(window, QStringLiteral("按钮_保存邮箱"))),
-      saveNumbersButton_(FindControl<QPushButton>(window, QStringLiteral("按钮_保存QQ号"))),
-      statusBar_(FindControl<QStatusBar>(window, QStringLiteral("状态条1"))),
-      timer_(FindControl<QTimer>(window, QStringLiteral("时钟1"))) {
-    Q_ASSERT(model_ != nullptr);
+      ui_(ui),
+      dashboard_(ui) {
     connect(&run_, &RunController::runEnded, this, &GenerationPanel::OnRunEnded);
 }
 
@@ -60,10 +44,10 @@ void GenerationPanel::StartRun() {
         return;
     }
     const RunRequest request =
-        RunRequest::Check(startBox_->text(), endBox_->text(), store_.RemainingCapacity());
+        RunRequest::Check(ui_.startBox->text(), ui_.endBox->text(), store_.RemainingCapacity());
     if (!request.Passed()) {
-        QLineEdit* box = request.FaultyBox() == RunRequest::Box::End     ? endBox_
-                         : request.FaultyBox() == RunRequest::Box::Start ? startBox_
+        QLineEdit* box = request.FaultyBox() == RunRequest::Box::End     ? ui_.endBox
+                         : request.FaultyBox() == RunRequest::Box::Start ? ui_.startBox
                                                                          : nullptr;
         ShowMessageAndReturnTo(request.Message(), box);
         return;
@@ -78,8 +62,8 @@ void GenerationPanel::StartRun() {
         return;
     }
     runStartedOnce_ = true;
-    timer_->start(kRefreshPeriodMs);
-    pauseButton_->setText(kPauseCaption);
+    ui_.refreshTimer->start(kRefreshPeriodMs);
+    ui_.pauseButton->setText(kPauseCaption);
     UpdateButtons();
     ShowStatus(QStringLiteral("正在生成……"));
 }
@@ -90,7 +74,7 @@ void GenerationPanel::PauseOrContinueRun() {
     }
     run_.PauseOrContinueRun();
     const bool paused = run_.State() == RunState::Paused;
-    pauseButton_->setText(paused ? kContinueCaption : kPauseCaption);
+    ui_.pauseButton->setText(paused ? kContinueCaption : kPauseCaption);
     UpdateButtons();
     Refresh();
     ShowStatus(paused ? QStringLiteral("已暂停") : QStringLiteral("正在生成……"));
@@ -105,9 +89,9 @@ void GenerationPanel::StopRun() {
 }
 
 void GenerationPanel::OnRunEnded(RunOutcome outcome) {
-    timer_->stop();
+    ui_.refreshTimer->stop();
     Refresh();
-    pauseButton_->setText(kPauseCaption);
+    ui_.pauseButton->setText(kPauseCaption);
     UpdateButtons();
     const QString rows = QString::number(outcome.rowsMade);
     if (outcome.completed) {
@@ -127,7 +111,7 @@ void GenerationPanel::ClearList() {
         return;  // the worker may still append; the button is disabled then
     }
     store_.ClearResultRows();
-    model_->SyncRowCount();
+    ui_.resultModel->SyncRowCount();
     dashboard_.ResetDashboard();
     ShowStatus(QStringLiteral("列表已清空"));
 }
@@ -137,26 +121,26 @@ void GenerationPanel::OnTimerTick() {
 }
 
 void GenerationPanel::Refresh() {
-    model_->SyncRowCount();
+    ui_.resultModel->SyncRowCount();
     if (runStartedOnce_) {
         dashboard_.Show(FormatDashboard(run_.CurrentDashboardValues()));
     }
 }
 
 void GenerationPanel::OnStartNumberChanged() {
-    startMonitor_->setText(DigitCountText(static_cast<int>(startBox_->text().size())));
+    ui_.startMonitor->setText(DigitCountText(static_cast<int>(ui_.startBox->text().size())));
 }
 
 void GenerationPanel::OnEndNumberChanged() {
-    endMonitor_->setText(DigitCountText(static_cast<int>(endBox_->text().size())));
+    ui_.endMonitor->setText(DigitCountText(static_cast<int>(ui_.endBox->text().size())));
 }
 
 bool GenerationPanel::OnStartNumberKey(int keyCode, int modifiers) {
-    return FilterKey(*startBox_, keyCode, modifiers);
+    return FilterKey(*ui_.startBox, keyCode, modifiers);
 }
 
 bool GenerationPanel::OnEndNumberKey(int keyCode, int modifiers) {
-    return FilterKey(*endBox_, keyCode, modifiers);
+    return FilterKey(*ui_.endBox, keyCode, modifiers);
 }
 
 bool GenerationPanel::FilterKey(QLineEdit& box, int keyCode, int modifiers) {
@@ -180,16 +164,16 @@ void GenerationPanel::ShowMessageAndReturnTo(const QString& message, QLineEdit* 
 void GenerationPanel::UpdateButtons() {
     const RunState state = run_.State();
     const bool idle = state == RunState::Idle;
-    startButton_->setEnabled(idle);
-    pauseButton_->setEnabled(!idle);
-    stopButton_->setEnabled(!idle);
+    ui_.startButton->setEnabled(idle);
+    ui_.pauseButton->setEnabled(!idle);
+    ui_.stopButton->setEnabled(!idle);
     // Once a run has been started, clear and save stay available so that their
     // messages about an empty list can be seen; not while rows are being added.
-    clearButton_->setEnabled(runStartedOnce_ && idle);
-    saveAddressesButton_->setEnabled(runStartedOnce_ && state != RunState::Running);
-    saveNumbersButton_->setEnabled(runStartedOnce_ && state != RunState::Running);
+    ui_.clearButton->setEnabled(runStartedOnce_ && idle);
+    ui_.saveAddressesButton->setEnabled(runStartedOnce_ && state != RunState::Running);
+    ui_.saveNumbersButton->setEnabled(runStartedOnce_ && state != RunState::Running);
 }
 
 void GenerationPanel::ShowStatus(const QString& text) {
-    statusBar_->showMessage(text);
+    ui_.statusBar->showMessage(text);
 }

@@ -2,23 +2,19 @@
 
 #include "generation/RunState.h"
 #include "ui/DashboardDisplay.h"
+#include "ui/MainWindowControls.h"
 
 #include <QObject>
 
 class QLineEdit;
-class QPushButton;
-class QStatusBar;
-class QTimer;
 class QWidget;
-class ResultListModel;
 class ResultStore;
 class RunController;
 class SoundOutput;
-class TransparentLabel;
 class UserPrompts;
 
 // Handlers of the number inputs, the run buttons, the clear button and the
-// main window's timer. Controls are looked up by their object names.
+// main window's timer.
 //
 // The worker appends rows to the store on its own thread; while a run goes,
 // the timer brings the list's row count and the dashboard up to date from the
@@ -29,8 +25,8 @@ public:
     // Period of the refresh timer while a run goes.
     static constexpr int kRefreshPeriodMs = 30;
 
-    GenerationPanel(QWidget& window, ResultStore& store, RunController& run, UserPrompts& prompts,
-                    SoundOutput& sound);
+    GenerationPanel(QWidget& window, const MainWindowControls& ui, ResultStore& store,
+                    RunController& run, UserPrompts& prompts, SoundOutput& sound);
 
     void StartRun();
     void PauseOrContinueRun();
@@ -55,19 +51,7 @@ private:
     RunController& run_;
     UserPrompts& prompts_;
     SoundOutput& sound_;
+    MainWindowControls ui_;
     DashboardDisplay dashboard_;
-    ResultListModel* model_;
-    QLineEdit* startBox_;
-    QLineEdit* endBox_;
-    TransparentLabel* startMonitor_;
-    TransparentLabel* endMonitor_;
-    QPushButton* startButton_;
-    QPushButton* pauseButton_;
-    QPushButton* stopButton_;
-    QPushButton* clearButton_;
-    QPushButton* saveAddressesButton_;
-    QPushButton* saveNumbersButton_;
-    QStatusBar* statusBar_;
-    QTimer* timer_;
     bool runStartedOnce_ = false;
 };

@@ -1,20 +1,15 @@
 #include "ui/MainWindow.h"
 
 #include "media/MediaAssets.h"
+#include "ui/ControlFactory.h"
 #include "ui/PictureBox.h"
-#include "ui/ResultListModel.h"
-#include "ui/ResultListView.h"
 
 MainWindow::MainWindow(const ResultStore& store)
     : ShellWindow(ControlLayout::kMainWindow, Flags()) {
-    BuildControls(ControlLayout::MainWindowControls(), [&store](QWidget* parent) {
-        auto* view = new ResultListView(parent);
-        // The model lives as long as the view.
-        view->setModel(new ResultListModel(store, view));
-        return view;
-    });
-    findChild<PictureBox*>(QStringLiteral("图片框_banner"))
-        ->SetPicture(MediaAssets::BannerPicture());
+    ControlFactory make(*this, ControlLayout::kMainWindow);
+    ui_ = ControlLayout::BuildMainWindow(make, store);
+    make.Finish();
+    ui_.banner->SetPicture(MediaAssets::BannerPicture());
 }
 
 Qt::WindowFlags MainWindow::Flags() {

@@ -18,9 +18,9 @@ constexpr int kPollMs = 50;
 
 }  // namespace
 
-SavePanel::SavePanel(QWidget& window, const ResultStore& store, const RunController& run,
-                     UserPrompts& prompts)
-    : window_(window), store_(store), run_(run), prompts_(prompts) {
+SavePanel::SavePanel(QWidget& window, SaveDialogComponent& dialog, const ResultStore& store,
+                     const RunController& run, UserPrompts& prompts)
+    : window_(window), dialog_(dialog), store_(store), run_(run), prompts_(prompts) {
     poll_.setInterval(kPollMs);
     connect(&poll_, &QTimer::timeout, this, &SavePanel::PollBackgroundSave);
 }
@@ -44,12 +44,8 @@ UserPrompts::SaveDialogSettings SavePanel::DialogSettings() const {
                                              QStringLiteral("*.txt"), QStringLiteral("txt"),
                                              lastFolder_};
     // The window's file-dialog component holds the settings of the dialog it shows.
-    auto* component = window_.findChild<SaveDialogComponent*>(QStringLiteral("通用对话框1"));
-    if (component == nullptr) {
-        return settings;
-    }
-    component->SetSettings(settings);
-    return component->Settings();
+    dialog_.SetSettings(settings);
+    return dialog_.Settings();
 }
 
 void SavePanel::Save(SaveKind kind) {

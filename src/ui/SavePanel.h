@@ -17,6 +17,7 @@ class QProgressDialog;
 class QWidget;
 class ResultStore;
 class RunController;
+class SaveDialogComponent;
 class SaveWriter;
 
 // Handlers of the two save buttons. A save asks for a file in the save dialog
@@ -29,8 +30,8 @@ public:
     // Lists of more bytes than this take long enough to be worth a progress dialog.
     static constexpr std::int64_t kBackgroundSaveBytes = std::int64_t{32} << 20;
 
-    SavePanel(QWidget& window, const ResultStore& store, const RunController& run,
-              UserPrompts& prompts);
+    SavePanel(QWidget& window, SaveDialogComponent& dialog, const ResultStore& store,
+              const RunController& run, UserPrompts& prompts);
     // Cancels a save still running and waits for its thread: the earlier file
     // stays as it was.
     ~SavePanel() override;
@@ -52,6 +53,7 @@ private:
     void Report(SaveOutcome outcome);
 
     QWidget& window_;
+    SaveDialogComponent& dialog_;
     const ResultStore& store_;
     const RunController& run_;
     UserPrompts& prompts_;

@@ -1,60 +1,11 @@
 #include "ui/ShellWindow.h"
 
-#include "ui/ControlFactory.h"
-
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFont>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
-#include <QTimer>
-
-#include <algorithm>
-#include <vector>
-
-namespace {
-
-using ControlLayout::ControlSpec;
-
-struct Built {
-    const ControlSpec* spec;
-    QObject* object;
-};
-
-void ShowVisibleControls(const std::vector<Built>& controls) {
-    for (const Built& control : controls) {
-        auto* widget = qobject_cast<QWidget*>(control.object);
-        if (widget != nullptr && control.spec->visible) {
-            widget->show();
-        }
-    }
-}
-
-void StartTimers(const std::vector<Built>& controls) {
-    for (const Built& control : controls) {
-        auto* timer = qobject_cast<QTimer*>(control.object);
-        if (timer != nullptr && control.spec->periodMs > 0) {
-            timer->start(control.spec->periodMs);
-        }
-    }
-}
-
-void LinkFocusStops(std::vector<Built> controls) {
-    std::erase_if(controls, [](const Built& control) {
-        return control.spec->tabOrder == ControlLayout::kNoTabStop;
-    });
-    std::ranges::sort(controls, {}, [](const Built& control) { return control.spec->tabOrder; });
-    for (std::size_t i = 0; i < controls.size(); ++i) {
-        auto* widget = qobject_cast<QWidget*>(controls[i].object);
-        widget->setFocusPolicy(Qt::StrongFocus);
-        if (i > 0) {
-            QWidget::setTabOrder(qobject_cast<QWidget*>(controls[i - 1].object), widget);
-        }
-    }
-}
-
-}  // namespace
 
 ShellWindow::ShellWindow(ControlLayout::WindowSpec spec, Qt::WindowFlags flags)
     : QWidget(nullptr, flags), spec_(spec) {
@@ -76,25 +27,6 @@ QFont ShellWindow::LayoutFont() {
     font.setPixelSize(11);
     return font;
 #endif
-}
-
-void ShellWindow::BuildControls(std::span<const ControlSpec> controls,
-                                const ReportListMaker& makeReportList) {
-    ControlFactory factory(*this, makeReportList);
-    std::vector<Built> built;
-    built.reserve(controls.size());
-    for (const ControlSpec& spec : controls) {
-        QObject* object = factory.Create(spec);
-        if (spec.kind == ControlLayout::Kind::StatusBar) {
-            // Docked along the bottom edge across the whole client width.
-            qobject_cast<QWidget*>(object)->setGeometry(0, spec_.clientHeight - spec.height,
-                                                        spec_.clientWidth, spec.height);
-        }
-        built.push_back({&spec, object});
-    }
-    ShowVisibleControls(built);
-    LinkFocusStops(built);
-    StartTimers(built);
 }
 
 QPoint ShellWindow::CentredPosition() const {

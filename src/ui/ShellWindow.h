@@ -4,18 +4,13 @@
 
 #include <QWidget>
 
-#include <functional>
-
-// What the program's two windows share: controls built from a layout table,
+// What the program's two windows share: the fixed size that the layout gives,
 // the centred start position on the whole screen, Esc asking for a close
 // exactly as the close box does, and a signal once a close has been granted.
 // Nothing refuses a close.
 class ShellWindow : public QWidget {
     Q_OBJECT
 public:
-    // Makes the report list of the layout; the window owning the rows knows how.
-    using ReportListMaker = std::function<QWidget*(QWidget* parent)>;
-
     ShellWindow(ControlLayout::WindowSpec spec, Qt::WindowFlags flags);
 
     // The start position of the outer frame: centred on the whole screen (not
@@ -34,11 +29,6 @@ Q_SIGNALS:
     void CloseGranted();
 
 protected:
-    // Creates every control of `controls` hidden, then shows the ones marked
-    // visible inside the still hidden window and links the focus stops.
-    void BuildControls(std::span<const ControlLayout::ControlSpec> controls,
-                       const ReportListMaker& makeReportList);
-
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 

@@ -52,7 +52,7 @@ TEST_F(AppAssemblyTest, PointerOverTheBannerStirsTheWater) {
     auto app = Make(false);
     app->Load();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&app->Window()));
-    auto* banner = app->Window().findChild<PictureBox*>(QStringLiteral("图片框_banner"));
+    PictureBox* banner = app->Window().Controls().banner;
     ASSERT_TRUE(module_.ripple.IsStill());
     QTest::mouseMove(banner, QPoint(100, 30));
     EXPECT_FALSE(module_.ripple.IsStill());
@@ -84,7 +84,7 @@ TEST_F(AppAssemblyTest, SplashComesCentredAndGoesByItself) {
     EXPECT_TRUE(splash->testAttribute(Qt::WA_ShowWithoutActivating));
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     EXPECT_EQ(splash->pos(), QPoint((screen.width() - 355) / 2, (screen.height() - 127) / 2));
-    auto* picture = splash->findChild<PictureBox*>(QStringLiteral("图片框1"));
+    const PictureBox* picture = splash->Controls().picture;
     ASSERT_NE(picture, nullptr);
     EXPECT_TRUE(picture->HasPicture());
     EXPECT_TRUE(QTest::qWaitFor([&] { return app->Shell().Splash() == nullptr; }, 10000));

@@ -3,6 +3,7 @@
 #include "app/VirtualKeys.h"
 #include "generation/ResultStore.h"
 #include "ui/MainWindow.h"
+#include "ui/PictureBox.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -21,7 +22,6 @@
 namespace {
 
 using EventBinding::Binding;
-using EventBinding::Event;
 
 struct KeyCase {
     Qt::Key key;
@@ -90,10 +90,8 @@ protected:
         EventLayer::Load(*window_);
         ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
     }
-    QLineEdit* Edit() const { return window_->findChild<QLineEdit*>(QStringLiteral("编辑框1")); }
-    QPushButton* Button(const char* name) const {
-        return window_->findChild<QPushButton*>(QString::fromUtf8(name));
-    }
+    const MainWindowControls& Ui() const { return window_->Controls(); }
+    QLineEdit* Edit() const { return Ui().startBox; }
 
     ResultStore store_{QString::fromLatin1(kMailDomain)};
     std::unique_ptr<MainWindow> window_ = std::make_unique<MainWindow>(store_);
@@ -104,13 +102,14 @@ protected:
 TEST_F(EventLayerTest, KeyPressedComesFirstAndASwallowedKeyChangesNothing) {
     // Digits pass; everything else is swallowed.
     BindAndLoad({
-        {"编辑框1", Event::KeyPressed, EventBinding::KeyHandler([this](int code, int modifiers) {
-             log_.push_back("key " + std::to_string(code) + "/" + std::to_string(modifiers));
-             return code >= 48 && code <= 57;
-         })},
-        {"编辑框1", Event::ContentChanged, EventBinding::Action([this] {
-             log_.push_back("changed " + Edit()->text().toStdString());
-         })},
+        Binding::KeyPressed(*Edit(),
+                            [this](int code, int modifiers) {
+                                log_.push_back("key " + std::to_string(code) + "/" +
+                                               std::to_string(modifiers));
+                                return code >= 48 && code <= 57;
+                            }),
+        Binding::ContentChanged(
+            *Edit(), [this] { log_.push_back("changed " + Edit()->text().toStdString()); }),
     });
     Edit()->setFocus();
     QTest::keyClick(Edit(), Qt::Key_4);
@@ -129,8 +128,7 @@ TEST_F(EventLayerTest, KeyPressedComesFirstAndASwallowedKeyChangesNothing) {
 }
 
 TEST_F(EventLayerTest, ContentChangedFiresForTextSetByTheProgramButNotWhileBuilding) {
-    BindAndLoad({{"编辑框1", Event::ContentChanged,
-                  EventBinding::Action([this] { log_.emplace_back("changed"); })}});
+    BindAndLoad({Binding::ContentChanged(*Edit(), [this] { log_.emplace_back("changed"); })});
     EXPECT_TRUE(log_.empty());
     Edit()->setText(QStringLiteral("123"));
     Edit()->clear();
@@ -139,33 +137,32 @@ TEST_F(EventLayerTest, ContentChangedFiresForTextSetByTheProgramButNotWhileBuild
 
 TEST_F(EventLayerTest, DisabledButtonsRaiseNoClick) {
     BindAndLoad({
-        {"按钮_开始生成", Event::Clicked,
-         EventBinding::Action([this] { log_.emplace_back("start"); })},
-        {"按钮_停止生成", Event::Clicked,
-         EventBinding::Action([this] { log_.emplace_back("stop"); })},
+        Binding::Clicked(*Ui().startButton, [this] { log_.emplace_back("start"); }),
+        Binding::Clicked(*Ui().stopButton, [this] { log_.emplace_back("stop"); }),
     });
-    QTest::mouseClick(Button("按钮_停止生成"), Qt::LeftButton);
-    QTest::mouseClick(Button("按钮_开始生成"), Qt::LeftButton);
-    Button("按钮_停止生成")->setEnabled(true);
-    QTest::mouseClick(Button("按钮_停止生成"), Qt::LeftButton);
+    QTest::mouseClick(Ui().stopButton, Qt::LeftButton);
+    QTest::mouseClick(Ui().startButton, Qt::LeftButton);
+    Ui().stopButton->setEnabled(true);
+    QTest::mouseClick(Ui().stopButton, Qt::LeftButton);
     EXPECT_EQ(log_, (std::vector<std::string>{"start", "stop"}));
 }
 
 TEST_F(EventLayerTest, BannerMouseEventsCarryPositionAndModifiers) {
     BindAndLoad({
-        {"图片框_banner", Event::MouseMoved,
-         EventBinding::MouseHandler([this](int x, int y, int modifiers) {
-             log_.push_back("move " + std::to_string(x) + "," + std::to_string(y) + "/" +
-                            std::to_string(modifiers));
-             return true;
-         })},
-        {"图片框_banner", Event::DoubleClicked,
-         EventBinding::MouseHandler([this](int x, int y, int /*modifiers*/) {
-             log_.push_back("double " + std::to_string(x) + "," + std::to_string(y));
-             return true;
-         })},
+        Binding::MouseMoved(*Ui().banner,
+                            [this](int x, int y, int modifiers) {
+                                log_.push_back("move " + std::to_string(x) + "," +
+                                               std::to_string(y) + "/" + std::to_string(modifiers));
+                                return true;
+                            }),
+        Binding::DoubleClicked(*Ui().banner,
+                               [this](int x, int y, int /*modifiers*/) {
+                                   log_.push_back("double " + std::to_string(x) + "," +
+                                                  std::to_string(y));
+                                   return true;
+                               }),
     });
-    auto* banner = window_->findChild<QWidget*>(QStringLiteral("图片框_banner"));
+    QWidget* banner = Ui().banner;
     QTest::mouseMove(banner, QPoint(10, 20));
     QTest::mouseDClick(banner, Qt::LeftButton, Qt::ShiftModifier, QPoint(30, 40));
     QTest::mouseDClick(banner, Qt::RightButton, Qt::NoModifier, QPoint(30, 40));
@@ -178,17 +175,16 @@ TEST_F(EventLayerTest, WindowEventsComeInOrderAndDestroyedOnlyOnce) {
     bool visibleAtCreated = true;
     int controlsAtDestroyed = 0;
     layer_.Bind(*window_, std::vector<Binding>{
-                              {nullptr, Event::Created, EventBinding::Action([&] {
-                                   visibleAtCreated = window_->isVisible();
-                                   log_.emplace_back("created");
-                               })},
-                              {nullptr, Event::FirstActivated,
-                               EventBinding::Action([this] { log_.emplace_back("activated"); })},
-                              {nullptr, Event::AboutToBeDestroyed, EventBinding::Action([&] {
-                                   controlsAtDestroyed = static_cast<int>(
-                                       window_->findChildren<QPushButton*>().size());
-                                   log_.emplace_back("destroyed");
-                               })},
+                              Binding::Created([&] {
+                                  visibleAtCreated = window_->isVisible();
+                                  log_.emplace_back("created");
+                              }),
+                              Binding::FirstActivated([this] { log_.emplace_back("activated"); }),
+                              Binding::AboutToBeDestroyed([&] {
+                                  controlsAtDestroyed = static_cast<int>(
+                                      window_->findChildren<QPushButton*>().size());
+                                  log_.emplace_back("destroyed");
+                              }),
                           });
     EventLayer::Load(*window_);
     ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
@@ -205,23 +201,43 @@ TEST_F(EventLayerTest, WindowEventsComeInOrderAndDestroyedOnlyOnce) {
 }
 
 TEST_F(EventLayerTest, TimerTicksReachTheirHandler) {
-    BindAndLoad(
-        {{"时钟1", Event::Tick, EventBinding::Action([this] { log_.emplace_back("tick"); })}});
-    auto* timer = window_->findChild<QTimer*>(QStringLiteral("时钟1"));
-    timer->start(10);
+    BindAndLoad({Binding::Tick(*Ui().refreshTimer, [this] { log_.emplace_back("tick"); })});
+    Ui().refreshTimer->start(10);
     EXPECT_TRUE(QTest::qWaitFor([this] { return log_.size() >= 2; }, 5000));
 }
 
-TEST_F(EventLayerTest, ABindingThatDoesNotFitIsRefused) {
-    EXPECT_THROW(layer_.Bind(*window_, std::vector<Binding>{{"没有这个控件", Event::Clicked,
-                                                             EventBinding::Action([] {})}}),
-                 std::logic_error);
-    EXPECT_THROW(layer_.Bind(*window_, std::vector<Binding>{{"编辑框1", Event::Clicked,
-                                                             EventBinding::Action([] {})}}),
-                 std::logic_error);
-    EXPECT_THROW(layer_.Bind(*window_, std::vector<Binding>{{"编辑框1", Event::KeyPressed,
-                                                             EventBinding::Action([] {})}}),
-                 std::logic_error);
-}
+// A row whose control or handler does not fit its event does not compile.
+template <typename Control, typename Handler>
+concept ClickRow = requires(Control& control, Handler handler) {
+    Binding::Clicked(control, handler);
+};
+template <typename Control, typename Handler>
+concept KeyRow = requires(Control& control, Handler handler) {
+    Binding::KeyPressed(control, handler);
+};
+template <typename Control, typename Handler>
+concept MouseRow = requires(Control& control, Handler handler) {
+    Binding::MouseMoved(control, handler);
+};
+template <typename Control, typename Handler>
+concept TickRow = requires(Control& control, Handler handler) {
+    Binding::Tick(control, handler);
+};
+
+using NoArguments = decltype([] {});
+using KeyArguments = decltype([](int /*code*/, int /*modifiers*/) { return true; });
+using MouseArguments = decltype([](int /*x*/, int /*y*/, int /*modifiers*/) { return true; });
+
+static_assert(ClickRow<QPushButton, NoArguments>);
+static_assert(!ClickRow<QLineEdit, NoArguments>, "an edit box raises no click");
+static_assert(!ClickRow<QPushButton, KeyArguments>, "a click delivers no key");
+static_assert(KeyRow<QLineEdit, KeyArguments>);
+static_assert(!KeyRow<QLineEdit, NoArguments>, "a key handler says whether the key passes");
+static_assert(!KeyRow<QPushButton, KeyArguments>);
+static_assert(MouseRow<PictureBox, MouseArguments>);
+static_assert(!MouseRow<PictureBox, KeyArguments>);
+static_assert(!MouseRow<QLineEdit, MouseArguments>);
+static_assert(TickRow<QTimer, NoArguments>);
+static_assert(!TickRow<QPushButton, NoArguments>, "only a timer ticks");
 
 }  // namespace

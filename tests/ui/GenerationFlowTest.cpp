@@ -7,10 +7,11 @@
 #include "media/MediaAssets.h"
 #include "media/RecordingSoundOutput.h"
 #include "ui/MainWindow.h"
+#include "ui/MainWindowControls.h"
 #include "ui/PictureBox.h"
+#include "ui/ResultListView.h"
 #include "ui/TransparentLabel.h"
 
-#include <QAbstractItemView>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -38,33 +39,27 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(&app_->Window()));
     }
 
-    template <typename T>
-    T* Control(const char* name) {
-        auto* control = app_->Window().findChild<T*>(QString::fromUtf8(name));
-        EXPECT_NE(control, nullptr) << name;
-        return control;
-    }
-    QPushButton* Button(const char* name) { return Control<QPushButton>(name); }
-    QString LabelText(const char* name) { return Control<TransparentLabel>(name)->text(); }
+    const MainWindowControls& Ui() const { return app_->Window().Controls(); }
 
     void TypeRange(const QString& start, const QString& end) {
-        Control<QLineEdit>("编辑框1")->setText(start);
-        Control<QLineEdit>("编辑框2")->setText(end);
+        Ui().startBox->setText(start);
+        Ui().endBox->setText(end);
     }
-    void ClickStart() { QTest::mouseClick(Button("按钮_开始生成"), Qt::LeftButton); }
+    void ClickStart() { QTest::mouseClick(Ui().startButton, Qt::LeftButton); }
     bool WaitForIdle() {
         return QTest::qWaitFor([&] { return app_->Run().State() == RunState::Idle; }, 60000);
     }
     // The enabled state of start, stop, pause, clear, save addresses, save numbers.
     std::vector<bool> ButtonsEnabled() {
         std::vector<bool> enabled;
-        for (const char* name : {"按钮_开始生成", "按钮_停止生成", "按钮_暂停生成", "按钮_清空列表",
-                                 "按钮_保存邮箱", "按钮_保存QQ号"}) {
-            enabled.push_back(Button(name)->isEnabled());
+        for (const QPushButton* button :
+             {Ui().startButton, Ui().stopButton, Ui().pauseButton, Ui().clearButton,
+              Ui().saveAddressesButton, Ui().saveNumbersButton}) {
+            enabled.push_back(button->isEnabled());
         }
         return enabled;
     }
-    int ListRows() { return Control<QAbstractItemView>("超级列表框1")->model()->rowCount(); }
+    int ListRows() { return Ui().resultList->model()->rowCount(); }
 
     ModuleState module_;
     FakePrompts prompts_;
@@ -77,12 +72,12 @@ TEST_F(GenerationFlowTest, RefusedRangesShowTheirMessageAndStartNothing) {
         const char* start;
         const char* end;
         QString message;
-        const char* boxAtFault;
+        QLineEdit* MainWindowControls::*boxAtFault;
     } cases[] = {
-        {"", "12347", kNumberRuleMessage.toString(), "编辑框1"},
-        {"12345", "0123456", kNumberRuleMessage.toString(), "编辑框2"},
-        {"12345", "12345", kRangeRuleMessage.toString(), "编辑框2"},
-        {"1234567890123", "12345", kTooManyDigitsMessage.toString(), "编辑框1"},
+        {"", "12347", kNumberRuleMessage.toString(), &MainWindowControls::startBox},
+        {"12345", "0123456", kNumberRuleMessage.toString(), &MainWindowControls::endBox},
+        {"12345", "12345", kRangeRuleMessage.toString(), &MainWindowControls::endBox},
+        {"1234567890123", "12345", kTooManyDigitsMessage.toString(), &MainWindowControls::startBox},
     };
     for (const auto& c : cases) {
         prompts_.messages.clear();
@@ -91,13 +86,13 @@ TEST_F(GenerationFlowTest, RefusedRangesShowTheirMessageAndStartNothing) {
         ASSERT_EQ(prompts_.messages.size(), 1u) << c.start << " " << c.end;
         EXPECT_EQ(prompts_.messages.front(), c.message);
         EXPECT_EQ(app_->Run().State(), RunState::Idle);
-        EXPECT_EQ(Button("按钮_暂停生成")->text(), QStringLiteral("暂停生成"));
+        EXPECT_EQ(Ui().pauseButton->text(), QStringLiteral("暂停生成"));
         EXPECT_EQ(app_->Store().ResultRowCount(), 0);
         // The typed texts stay as they were; the box at fault has the focus, its text selected.
-        EXPECT_EQ(Control<QLineEdit>("编辑框1")->text(), QString::fromUtf8(c.start));
-        auto* box = Control<QLineEdit>(c.boxAtFault);
-        EXPECT_TRUE(box->hasFocus()) << c.boxAtFault;
-        EXPECT_EQ(box->selectedText(), box->text()) << c.boxAtFault;
+        EXPECT_EQ(Ui().startBox->text(), QString::fromUtf8(c.start));
+        QLineEdit* box = Ui().*c.boxAtFault;
+        EXPECT_TRUE(box->hasFocus()) << box->objectName().toStdString();
+        EXPECT_EQ(box->selectedText(), box->text()) << box->objectName().toStdString();
     }
 }
 
@@ -112,23 +107,23 @@ TEST_F(GenerationFlowTest, ARangeTooBigForTheListIsRefusedBeforeTheRun) {
 }
 
 TEST_F(GenerationFlowTest, DigitCountersFollowTheText) {
-    auto* box = Control<QLineEdit>("编辑框1");
+    auto* box = Ui().startBox;
     box->setFocus();
     QTest::keyClicks(box, QStringLiteral("12345"));
-    EXPECT_EQ(LabelText("透明标签_起始号码监控"), QStringLiteral("已输入5位"));
+    EXPECT_EQ(Ui().startMonitor->text(), QStringLiteral("已输入5位"));
     QTest::keyClicks(box, QStringLiteral("a "));  // not digits: swallowed
     EXPECT_EQ(box->text(), QStringLiteral("12345"));
     QTest::keyClick(box, Qt::Key_Backspace);
-    EXPECT_EQ(LabelText("透明标签_起始号码监控"), QStringLiteral("已输入4位"));
+    EXPECT_EQ(Ui().startMonitor->text(), QStringLiteral("已输入4位"));
     box->clear();
-    EXPECT_EQ(LabelText("透明标签_起始号码监控"), QStringLiteral("已输入0位"));
-    Control<QLineEdit>("编辑框2")->setText(QStringLiteral("1234567890123"));
-    EXPECT_EQ(LabelText("透明标签_结束号码监控"), QStringLiteral("已输入13位"));
+    EXPECT_EQ(Ui().startMonitor->text(), QStringLiteral("已输入0位"));
+    Ui().endBox->setText(QStringLiteral("1234567890123"));
+    EXPECT_EQ(Ui().endMonitor->text(), QStringLiteral("已输入13位"));
     EXPECT_TRUE(prompts_.messages.empty());
 }
 
 TEST_F(GenerationFlowTest, AThirteenthTypedDigitIsRefusedWithItsMessage) {
-    auto* box = Control<QLineEdit>("编辑框2");
+    auto* box = Ui().endBox;
     box->setFocus();
     QTest::keyClicks(box, QStringLiteral("123456789012"));
     ASSERT_TRUE(prompts_.messages.empty());
@@ -150,12 +145,12 @@ TEST_F(GenerationFlowTest, ARunFillsTheListAndTheDashboard) {
         EXPECT_EQ(app_->Store().ResultCellText(row, 1),
                   QString::number(12345 + row) + QStringLiteral("@qq.com"));
     }
-    EXPECT_EQ(LabelText("透明标签_进度"), QStringLiteral("100%"));
-    EXPECT_EQ(Control<QProgressBar>("进度条1")->value(), 1000);
-    EXPECT_EQ(LabelText("透明标签4"), QStringLiteral("000000000003"));
+    EXPECT_EQ(Ui().progressPercent->text(), QStringLiteral("100%"));
+    EXPECT_EQ(Ui().progressBar->value(), 1000);
+    EXPECT_EQ(Ui().total->text(), QStringLiteral("000000000003"));
     const QString digits = QStringLiteral("000000012347");
     for (int i = 0; i < 12; ++i) {
-        auto* cell = Control<PictureBox>(("图片框" + std::to_string(i)).c_str());
+        const PictureBox* cell = Ui().digitCells.at(static_cast<std::size_t>(i));
         const QImage expected = QImage::fromData(MediaAssets::DigitPicture(digits[i].digitValue()));
         EXPECT_EQ(cell->CurrentFrame().convertToFormat(QImage::Format_RGB32),
                   expected.convertToFormat(QImage::Format_RGB32))
@@ -171,46 +166,46 @@ TEST_F(GenerationFlowTest, ARunFillsTheListAndTheDashboard) {
     EXPECT_EQ(ListRows(), 5);
     EXPECT_EQ(app_->Store().ResultCellText(4, 0), QStringLiteral("5"));
     EXPECT_EQ(app_->Store().ResultCellText(4, 1), QStringLiteral("50001@qq.com"));
-    EXPECT_EQ(LabelText("透明标签4"), QStringLiteral("000000000005"));
+    EXPECT_EQ(Ui().total->text(), QStringLiteral("000000000005"));
 }
 
 TEST_F(GenerationFlowTest, PauseContinueStopAndClear) {
     // Large enough that the run is still going when the pause click lands.
     TypeRange(QStringLiteral("10000"), QStringLiteral("2000000000"));
     ClickStart();
-    QTest::mouseClick(Button("按钮_暂停生成"), Qt::LeftButton);
+    QTest::mouseClick(Ui().pauseButton, Qt::LeftButton);
     ASSERT_EQ(app_->Run().State(), RunState::Paused) << "the run ended before the pause click";
-    EXPECT_EQ(Button("按钮_暂停生成")->text(), QStringLiteral("继续生成"));
+    EXPECT_EQ(Ui().pauseButton->text(), QStringLiteral("继续生成"));
     EXPECT_EQ(ButtonsEnabled(), (std::vector<bool>{false, true, true, false, true, true}));
     ASSERT_TRUE(QTest::qWaitFor([&] { return app_->Run().IsWorkerWaiting(); }, 10000));
     const int pausedRows = app_->Store().ResultRowCount();
     QTest::qWait(100);
     EXPECT_EQ(app_->Store().ResultRowCount(), pausedRows) << "a paused run adds no row";
 
-    QTest::mouseClick(Button("按钮_暂停生成"), Qt::LeftButton);
+    QTest::mouseClick(Ui().pauseButton, Qt::LeftButton);
     EXPECT_EQ(app_->Run().State(), RunState::Running);
-    EXPECT_EQ(Button("按钮_暂停生成")->text(), QStringLiteral("暂停生成"));
+    EXPECT_EQ(Ui().pauseButton->text(), QStringLiteral("暂停生成"));
     EXPECT_EQ(ButtonsEnabled(), (std::vector<bool>{false, true, true, false, false, false}));
     ASSERT_TRUE(QTest::qWaitFor([&] { return app_->Store().ResultRowCount() > pausedRows; }, 10000))
         << "the rows go on after continue";
 
-    QTest::mouseClick(Button("按钮_停止生成"), Qt::LeftButton);
+    QTest::mouseClick(Ui().stopButton, Qt::LeftButton);
     ASSERT_TRUE(WaitForIdle());
     const int rows = app_->Store().ResultRowCount();
     EXPECT_GE(rows, pausedRows);
     EXPECT_LT(rows, 2000000000 - 10000 + 1) << "the stop ended the run early";
     EXPECT_EQ(ListRows(), rows);
     EXPECT_EQ(app_->Store().AccountAt(rows - 1), 10000 + rows - 1) << "no number skipped";
-    EXPECT_EQ(Button("按钮_暂停生成")->text(), QStringLiteral("暂停生成"));
-    EXPECT_NE(LabelText("透明标签_进度"), QStringLiteral("100%"));
+    EXPECT_EQ(Ui().pauseButton->text(), QStringLiteral("暂停生成"));
+    EXPECT_NE(Ui().progressPercent->text(), QStringLiteral("100%"));
 
-    QTest::mouseClick(Button("按钮_清空列表"), Qt::LeftButton);
+    QTest::mouseClick(Ui().clearButton, Qt::LeftButton);
     EXPECT_TRUE(prompts_.messages.empty());
     EXPECT_EQ(ListRows(), 0);
-    EXPECT_EQ(LabelText("透明标签4"), QStringLiteral("000000000000"));
-    EXPECT_EQ(LabelText("透明标签6"), QStringLiteral("0:00:00.000"));
-    EXPECT_EQ(LabelText("透明标签_进度"), QStringLiteral("0%"));
-    QTest::mouseClick(Button("按钮_清空列表"), Qt::LeftButton);
+    EXPECT_EQ(Ui().total->text(), QStringLiteral("000000000000"));
+    EXPECT_EQ(Ui().elapsed->text(), QStringLiteral("0:00:00.000"));
+    EXPECT_EQ(Ui().progressPercent->text(), QStringLiteral("0%"));
+    QTest::mouseClick(Ui().clearButton, Qt::LeftButton);
     ASSERT_EQ(prompts_.messages.size(), 1u);
     EXPECT_EQ(prompts_.messages.front(), QStringLiteral("对不起，当前列表已是空的！"));
 }

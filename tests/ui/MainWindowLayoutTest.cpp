@@ -1,5 +1,6 @@
 #include "MailDomain.h"
 #include "generation/ResultStore.h"
+#include "ui/ControlNames.h"
 #include "ui/MainWindow.h"
 #include "ui/PictureBox.h"
 #include "ui/TransparentLabel.h"
@@ -19,6 +20,8 @@
 #include <vector>
 
 namespace {
+
+namespace N = ControlNames;
 
 constexpr int kBlack = 0x000000;
 constexpr int kGrey = 0x606060;
@@ -40,8 +43,8 @@ struct Expected {
 const std::vector<Expected>& ExpectedControls() {
     static const std::vector<Expected> controls = [] {
         std::vector<Expected> rows{
-            {"图片框_banner", "PictureBox", nullptr, {17, 15, 444, 60}, {17, 15}, "", kAny, true},
-            {"透明标签1",
+            {N::kBanner, "PictureBox", nullptr, {17, 15, 444, 60}, {17, 15}, "", kAny, true},
+            {N::kStartCaption,
              "TransparentLabel",
              nullptr,
              {18, 90, 56, 20},
@@ -49,8 +52,8 @@ const std::vector<Expected>& ExpectedControls() {
              "起始号码",
              kBlack,
              true},
-            {"编辑框1", "QLineEdit", nullptr, {75, 90, 87, 20}, {75, 90}, "", kAny, true},
-            {"透明标签_起始号码监控",
+            {N::kStartBox, "QLineEdit", nullptr, {75, 90, 87, 20}, {75, 90}, "", kAny, true},
+            {N::kStartMonitor,
              "TransparentLabel",
              nullptr,
              {168, 90, 60, 20},
@@ -58,7 +61,7 @@ const std::vector<Expected>& ExpectedControls() {
              "已输入0位",
              kGrey,
              true},
-            {"透明标签2",
+            {N::kEndCaption,
              "TransparentLabel",
              nullptr,
              {18, 117, 56, 20},
@@ -66,8 +69,8 @@ const std::vector<Expected>& ExpectedControls() {
              "结束号码",
              kBlack,
              true},
-            {"编辑框2", "QLineEdit", nullptr, {75, 117, 87, 20}, {75, 117}, "", kAny, true},
-            {"透明标签_结束号码监控",
+            {N::kEndBox, "QLineEdit", nullptr, {75, 117, 87, 20}, {75, 117}, "", kAny, true},
+            {N::kEndMonitor,
              "TransparentLabel",
              nullptr,
              {168, 117, 60, 20},
@@ -75,7 +78,7 @@ const std::vector<Expected>& ExpectedControls() {
              "已输入0位",
              kGrey,
              true},
-            {"超级列表框1",
+            {N::kResultList,
              "ResultListView",
              nullptr,
              {18, 149, 208, 256},
@@ -83,8 +86,15 @@ const std::vector<Expected>& ExpectedControls() {
              "",
              kAny,
              true},
-            {"分组框3", "QGroupBox", nullptr, {242, 85, 222, 56}, {242, 85}, "监控器", kAny, true},
-            {"分组框1",
+            {N::kMonitorGroup,
+             "QGroupBox",
+             nullptr,
+             {242, 85, 222, 56},
+             {242, 85},
+             "监控器",
+             kAny,
+             true},
+            {N::kDashboardGroup,
              "QGroupBox",
              nullptr,
              {242, 149, 222, 104},
@@ -92,7 +102,7 @@ const std::vector<Expected>& ExpectedControls() {
              "仪表盘",
              kAny,
              true},
-            {"分组框2",
+            {N::kConsoleGroup,
              "QGroupBox",
              nullptr,
              {242, 262, 222, 144},
@@ -100,90 +110,97 @@ const std::vector<Expected>& ExpectedControls() {
              "控制台",
              kAny,
              true},
-            {"透明标签3",
+            {N::kTotalCaption,
              "TransparentLabel",
-             "分组框3",
+             N::kMonitorGroup,
              {14, 20, 32, 24},
              {256, 105},
              "合计",
              kBlack,
              true},
-            {"透明标签4",
+            {N::kTotal,
              "TransparentLabel",
-             "分组框3",
+             N::kMonitorGroup,
              {41, 20, 77, 24},
              {283, 105},
              "000000000000",
              kBlack,
              true},
-            {"透明标签5",
+            {N::kElapsedCaption,
              "TransparentLabel",
-             "分组框3",
+             N::kMonitorGroup,
              {118, 20, 32, 24},
              {360, 105},
              "耗时",
              kBlack,
              true},
-            {"透明标签6",
+            {N::kElapsed,
              "TransparentLabel",
-             "分组框3",
+             N::kMonitorGroup,
              {144, 20, 65, 24},
              {386, 105},
              "0:00:00.000",
              kBlack,
              true},
-            {"进度条1", "QProgressBar", "分组框1", {17, 63, 191, 20}, {259, 212}, "", kAny, true},
-            {"透明标签_进度",
+            {N::kProgressBar,
+             "QProgressBar",
+             N::kDashboardGroup,
+             {17, 63, 191, 20},
+             {259, 212},
+             "",
+             kAny,
+             true},
+            {N::kProgressPercent,
              "TransparentLabel",
-             "分组框1",
+             N::kDashboardGroup,
              {104, 63, 30, 20},
              {346, 212},
              "0%",
              kWhite,
              true},
-            {"按钮_开始生成",
+            {N::kStartButton,
              "QPushButton",
-             "分组框2",
+             N::kConsoleGroup,
              {17, 27, 85, 28},
              {259, 289},
              "开始生成",
              kAny,
              true},
-            {"按钮_停止生成",
+            {N::kStopButton,
              "QPushButton",
-             "分组框2",
+             N::kConsoleGroup,
              {121, 27, 85, 28},
              {363, 289},
              "停止生成",
              kAny,
              false},
-            {"按钮_暂停生成",
+            {N::kPauseButton,
              "QPushButton",
-             "分组框2",
+             N::kConsoleGroup,
              {17, 62, 85, 28},
              {259, 324},
              "暂停生成",
              kAny,
              false},
-            {"按钮_清空列表",
+            {N::kClearButton,
              "QPushButton",
-             "分组框2",
+             N::kConsoleGroup,
              {121, 63, 85, 28},
              {363, 325},
              "清空列表",
              kAny,
              false},
-            {"按钮_保存邮箱",
+            {N::kSaveAddressesButton,
              "QPushButton",
-             "分组框2",
+             N::kConsoleGroup,
              {17, 99, 85, 28},
              {259, 361},
              "保存邮箱",
              kAny,
              false},
-            {"按钮_保存QQ号",
+            {N::kSaveNumbersButton,
              "QPushButton",
-             "分组框2",
+             N::kConsoleGroup,
              {121, 98, 85, 28},
              {363, 360},
              "保存QQ号",
@@ -191,17 +208,10 @@ const std::vector<Expected>& ExpectedControls() {
              false},
         };
         // The twelve digit cells: one row, a 16-pixel pitch, black.
-        static const std::vector<QByteArray> cellNames = [] {
-            std::vector<QByteArray> names;
-            for (int i = 0; i < 12; ++i) {
-                names.push_back("图片框" + QByteArray::number(i));
-            }
-            return names;
-        }();
         for (int i = 0; i < 12; ++i) {
-            rows.push_back({cellNames[static_cast<std::size_t>(i)].constData(),
+            rows.push_back({N::kDigitCellNames.at(static_cast<std::size_t>(i)),
                             "PictureBox",
-                            "分组框1",
+                            N::kDashboardGroup,
                             {16 + 16 * i, 33, 15, 20},
                             {258 + 16 * i, 182},
                             "",
@@ -286,12 +296,12 @@ TEST_F(MainWindowLayoutTest, StartPositionCentresTheOuterFrameOnTheWholeScreen) 
 }
 
 TEST_F(MainWindowLayoutTest, NonVisualPartsAndDockedStatusBar) {
-    auto* timer = window_->findChild<QTimer*>(QStringLiteral("时钟1"));
+    auto* timer = Find<QTimer>(N::kRefreshTimer);
     ASSERT_NE(timer, nullptr);
     EXPECT_FALSE(timer->isActive());
-    EXPECT_NE(window_->findChild<QObject*>(QStringLiteral("通用对话框1")), nullptr);
+    EXPECT_NE(Find<QObject>(N::kSaveDialog), nullptr);
 
-    auto* status = Find<QStatusBar>("状态条1");
+    auto* status = Find<QStatusBar>(N::kStatusBar);
     ASSERT_NE(status, nullptr);
     EXPECT_EQ(status->geometry().left(), 0);
     EXPECT_EQ(status->width(), 479);
@@ -299,7 +309,7 @@ TEST_F(MainWindowLayoutTest, NonVisualPartsAndDockedStatusBar) {
     EXPECT_FALSE(status->isSizeGripEnabled());
     EXPECT_TRUE(status->currentMessage().isEmpty());
 
-    auto* bar = Find<QProgressBar>("进度条1");
+    auto* bar = Find<QProgressBar>(N::kProgressBar);
     EXPECT_EQ(bar->minimum(), 0);
     EXPECT_EQ(bar->maximum(), 1000);
     EXPECT_EQ(bar->value(), 0);
@@ -314,13 +324,13 @@ TEST_F(MainWindowLayoutTest, NonVisualPartsAndDockedStatusBar) {
 TEST_F(MainWindowLayoutTest, PercentageLabelLiesAboveTheBarAndStaysLegible) {
     window_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
-    auto* group = Find("分组框1");
-    const QPoint middleOfLabel = Find("透明标签_进度")->geometry().center();
-    EXPECT_EQ(group->childAt(middleOfLabel), Find("透明标签_进度"));
+    auto* group = Find(N::kDashboardGroup);
+    const QPoint middleOfLabel = Find(N::kProgressPercent)->geometry().center();
+    EXPECT_EQ(group->childAt(middleOfLabel), Find(N::kProgressPercent));
 
     // White text over the empty and over the filled bar: the bar must be
     // dark enough under it in both states.
-    auto* bar = Find<QProgressBar>("进度条1");
+    auto* bar = Find<QProgressBar>(N::kProgressBar);
     for (const int position : {0, 1000}) {
         SCOPED_TRACE(position);
         bar->setValue(position);
@@ -333,12 +343,12 @@ TEST_F(MainWindowLayoutTest, PercentageLabelLiesAboveTheBarAndStaysLegible) {
 TEST_F(MainWindowLayoutTest, LabelRepaintsWithoutTraceOfTheOldText) {
     window_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
-    auto* label = Find<TransparentLabel>("透明标签_进度");
-    const QImage before = Find("分组框1")->grab(label->geometry()).toImage();
+    auto* label = Find<TransparentLabel>(N::kProgressPercent);
+    const QImage before = Find(N::kDashboardGroup)->grab(label->geometry()).toImage();
     label->setText(QStringLiteral("100%"));
     label->setText(QStringLiteral("0%"));
     QApplication::processEvents();
-    const QImage after = Find("分组框1")->grab(label->geometry()).toImage();
+    const QImage after = Find(N::kDashboardGroup)->grab(label->geometry()).toImage();
     EXPECT_EQ(before, after);
 }
 
@@ -368,26 +378,28 @@ TEST_F(MainWindowLayoutTest, TabCyclesThroughFocusStopsAndSkipsDisabledButtons) 
     window_->show();
     window_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
-    Find("超级列表框1")->setFocus();
+    Find(N::kResultList)->setFocus();
     EXPECT_EQ(FocusCycle(*window_, true, 4),
-              Names({"编辑框1", "编辑框2", "按钮_开始生成", "超级列表框1"}));
+              Names({N::kStartBox, N::kEndBox, N::kStartButton, N::kResultList}));
     EXPECT_EQ(FocusCycle(*window_, false, 4),
-              Names({"按钮_开始生成", "编辑框2", "编辑框1", "超级列表框1"}));
+              Names({N::kStartButton, N::kEndBox, N::kStartBox, N::kResultList}));
 
     for (auto* button : window_->findChildren<QPushButton*>()) {
         button->setEnabled(true);
     }
-    EXPECT_EQ(FocusCycle(*window_, true, 9),
-              Names({"编辑框1", "编辑框2", "按钮_开始生成", "按钮_停止生成", "按钮_暂停生成",
-                     "按钮_清空列表", "按钮_保存邮箱", "按钮_保存QQ号", "超级列表框1"}));
-    Find("按钮_停止生成")->setEnabled(false);
+    EXPECT_EQ(
+        FocusCycle(*window_, true, 9),
+        Names({N::kStartBox, N::kEndBox, N::kStartButton, N::kStopButton, N::kPauseButton,
+               N::kClearButton, N::kSaveAddressesButton, N::kSaveNumbersButton, N::kResultList}));
+    Find(N::kStopButton)->setEnabled(false);
     EXPECT_EQ(FocusCycle(*window_, false, 3),
-              Names({"按钮_保存QQ号", "按钮_保存邮箱", "按钮_清空列表"}));
-    EXPECT_EQ(FocusCycle(*window_, false, 3), Names({"按钮_暂停生成", "按钮_开始生成", "编辑框2"}));
+              Names({N::kSaveNumbersButton, N::kSaveAddressesButton, N::kClearButton}));
+    EXPECT_EQ(FocusCycle(*window_, false, 3),
+              Names({N::kPauseButton, N::kStartButton, N::kEndBox}));
 }
 
 TEST_F(MainWindowLayoutTest, EscClosesFromEveryFocusStopAndEnterDoesNothing) {
-    for (const char* focus : {"编辑框1", "超级列表框1", "按钮_开始生成"}) {
+    for (const char* focus : {N::kStartBox, N::kResultList, N::kStartButton}) {
         SCOPED_TRACE(focus);
         window_->show();
         window_->activateWindow();

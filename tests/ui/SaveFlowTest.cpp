@@ -2,6 +2,7 @@
 #include "export/SaveText.h"
 #include "generation/ResultStore.h"
 #include "generation/RunController.h"
+#include "ui/SaveDialogComponent.h"
 #include "ui/SavePanel.h"
 
 #include <QDir>
@@ -37,7 +38,7 @@ class SaveFlow : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir_.isValid());
-        panel_ = std::make_unique<SavePanel>(window_, store_, run_, prompts_);
+        panel_ = std::make_unique<SavePanel>(window_, dialog_, store_, run_, prompts_);
     }
 
     void AppendRange(std::int64_t first, std::int64_t rows) {
@@ -53,6 +54,7 @@ protected:
 
     QTemporaryDir dir_;
     QWidget window_;
+    SaveDialogComponent dialog_;
     ResultStore store_{QStringLiteral("qq.com")};
     RunController run_{store_};
     FakePrompts prompts_;
