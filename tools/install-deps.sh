@@ -10,8 +10,8 @@ PACKAGES=(
     libasound2-dev      # sound output through ALSA
     libgtest-dev libbenchmark-dev
     g++-mingw-w64-x86-64-posix   # syntax check of the Windows sources
-    # fonts for the Chinese texts
-    fonts-wqy-microhei
+    # fonts for the Chinese texts; Qt's own texts in Chinese (qtbase_zh_CN.qm)
+    fonts-wqy-microhei qt6-translations-l10n
     # end-to-end tests: a real X server, input, screenshots, the driver scripts
     xvfb xdotool x11-apps netpbm python3
     # asset generators (tools/ only; the build uses the committed assets)

@@ -1,34 +1,33 @@
+#include "ChineseText.h"
+#include "ModalAnswer.h"
 #include "ui/QtUserPrompts.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 namespace {
 
 // Runs `answer` on the save dialog once it is open and returns what the real
 // prompt gives back.
 QString AskWith(const UserPrompts::SaveDialogSettings& settings,
-                const std::function<void(QFileDialog&)>& answer) {
+                std::function<void(QFileDialog&)> answer) {
     QWidget window;
     QtUserPrompts prompts;
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, &window, [&] {
-        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-            poll.stop();
-            answer(*dialog);
-        }
-    });
-    poll.start();
+    AnswerNextModal<QFileDialog>(window, std::move(answer));
     return prompts.AskSavePath(&window, settings);
 }
 
@@ -37,6 +36,37 @@ void TypeNameAndAccept(QFileDialog& dialog, const QString& name) {
     ASSERT_NE(edit, nullptr);
     edit->setText(name);
     QMetaObject::invokeMethod(&dialog, "accept");
+}
+
+// The dialog's title, the texts of its three labels and of its buttons.
+QStringList TextsOf(QFileDialog& dialog) {
+    QStringList texts{dialog.windowTitle()};
+    for (const char* name : {"lookInLabel", "fileNameLabel", "fileTypeLabel"}) {
+        const auto* label = dialog.findChild<QLabel*>(QString::fromLatin1(name));
+        texts << (label != nullptr ? label->text() : QString());
+    }
+    if (const auto* buttons = dialog.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))) {
+        for (const QAbstractButton* button : buttons->buttons()) {
+            texts << button->text();
+        }
+    }
+    return texts;
+}
+
+// The question's text and the texts of its buttons.
+QStringList TextsOf(const QMessageBox& box) {
+    QStringList texts{box.text()};
+    for (const QAbstractButton* button : box.buttons()) {
+        texts << button->text();
+    }
+    return texts;
+}
+
+void ExpectChinese(const QStringList& texts, qsizetype count) {
+    EXPECT_EQ(texts.size(), count) << texts.join(QLatin1Char('|')).toStdString();
+    for (const QString& text : texts) {
+        EXPECT_TRUE(HasChineseCharacter(text)) << text.toStdString();
+    }
 }
 
 class SaveDialog : public ::testing::Test {
@@ -73,6 +103,31 @@ TEST_F(SaveDialog, NameWithoutExtensionGetsTxtAndAnotherExtensionStays) {
         });
         EXPECT_EQ(path, QDir(dir_.path()).filePath(QString::fromLatin1(c.saved))) << c.typed;
     }
+}
+
+// Title, "Look in", "File name", "Files of type", "Save", "Cancel"; then the
+// overwrite question with its two buttons, declined, so the dialog stays.
+TEST_F(SaveDialog, QtTextsOfTheDialogAndTheOverwriteQuestionAreChinese) {
+    QFile existing(dir_.filePath(QStringLiteral("list.txt")));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.close();
+    QStringList dialogTexts;
+    QStringList questionTexts;
+    bool stayedOpen = false;
+    const QString path = AskWith(Settings(), [&](QFileDialog& dialog) {
+        dialogTexts = TextsOf(dialog);
+        AnswerNextModal<QMessageBox>(dialog, [&](QMessageBox& question) {
+            questionTexts = TextsOf(question);
+            question.button(QMessageBox::No)->click();
+        });
+        TypeNameAndAccept(dialog, QStringLiteral("list.txt"));
+        stayedOpen = dialog.isVisible();
+        dialog.reject();
+    });
+    EXPECT_TRUE(path.isEmpty());
+    EXPECT_TRUE(stayedOpen);
+    ExpectChinese(dialogTexts, 6);
+    ExpectChinese(questionTexts, 3);
 }
 
 }  // namespace

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QTranslator>
+
+// Qt's own texts (dialog buttons, the save dialog, context menus, standard
+// questions) in Simplified Chinese, like every other text of the program.
+// While an instance lives, Qt's Simplified Chinese catalogue is installed,
+// whatever the user's locale. Where the catalogue is missing, Qt's English
+// texts stay. A QCoreApplication must exist.
+class QtTranslation {
+public:
+    // `folder` holds the catalogue; by default Qt's own translations folder.
+    explicit QtTranslation(const QString& folder = QtTranslationsFolder());
+    ~QtTranslation();
+    QtTranslation(const QtTranslation&) = delete;
+    QtTranslation& operator=(const QtTranslation&) = delete;
+
+    bool IsInstalled() const { return installed_; }
+
+    static QString QtTranslationsFolder();
+
+private:
+    QTranslator translator_;
+    bool installed_ = false;
+};
