@@ -1,6 +1,7 @@
 #include "ui/QtUserPrompts.h"
 
-#include <QFileDialog>
+#include "ui/SaveFileDialog.h"
+
 #include <QMessageBox>
 
 void QtUserPrompts::ShowMessage(QWidget* parent, const QString& text) {
@@ -11,21 +12,7 @@ void QtUserPrompts::ShowMessage(QWidget* parent, const QString& text) {
 }
 
 QString QtUserPrompts::AskSavePath(QWidget* parent, const SaveDialogSettings& settings) {
-    // Qt's own dialog on every platform, so that the settings behave the same everywhere.
-    QFileDialog dialog(parent);
-    dialog.setObjectName(QStringLiteral("通用对话框1"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
-    dialog.setOption(QFileDialog::HideNameFilterDetails, true);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    const QString filter = settings.typeDescription + QStringLiteral(" (") + settings.typePattern +
-                           QStringLiteral(")");
-    dialog.setNameFilter(filter);
-    dialog.selectNameFilter(filter);
-    dialog.setDefaultSuffix(settings.defaultSuffix);
-    if (!settings.folder.isEmpty()) {
-        dialog.setDirectory(settings.folder);
-    }
+    SaveFileDialog dialog(parent, settings);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return {};
     }

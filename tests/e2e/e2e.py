@@ -144,8 +144,9 @@ class Session:
     """One X server and one run of the program. Use as a context manager;
     everything started is ended on exit."""
 
-    def __init__(self, executable):
+    def __init__(self, executable, extra_env=None):
         self.executable = executable
+        self.extra_env = extra_env
         self.xvfb = None
         self.display = None
         self.app = None
@@ -154,7 +155,7 @@ class Session:
 
     def __enter__(self):
         self.xvfb, self.display = start_xvfb()
-        self.app = start_app(self.executable, self.display)
+        self.app = start_app(self.executable, self.display, self.extra_env)
         return self
 
     def __exit__(self, *exc):
@@ -224,13 +225,14 @@ class Session:
             raise E2EFailure(f"program still running after {timeout} s") from error
 
 
-def run_case(case):
-    """Runs case(session) with the executable given as the first argument;
-    prints the failure and exits non-zero on failure."""
+def run_case(case, extra_env=None):
+    """Runs case(session) with the executable given as the first argument and
+    `extra_env` added to its environment; prints the failure and exits
+    non-zero on failure."""
     if len(sys.argv) < 2:
         sys.exit("usage: case.py <path of the velquin executable>")
     try:
-        with Session(sys.argv[1]) as session:
+        with Session(sys.argv[1], extra_env) as session:
             case(session)
     except E2EFailure as failure:
         print(f"FAIL: {failure}", file=sys.stderr)

@@ -69,6 +69,29 @@ void ExpectChinese(const QStringList& texts, qsizetype count) {
     }
 }
 
+// Sets an environment variable for the life of the object.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const QString& value)
+        : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
+        qputenv(name, value.toLocal8Bit());
+    }
+    ~ScopedVariable() {
+        if (had_) {
+            qputenv(name_, old_);
+        } else {
+            qunsetenv(name_);
+        }
+    }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+    const char* name_;
+    bool had_;
+    QByteArray old_;
+};
+
 class SaveDialog : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
@@ -128,6 +151,76 @@ TEST_F(SaveDialog, QtTextsOfTheDialogAndTheOverwriteQuestionAreChinese) {
     EXPECT_TRUE(stayedOpen);
     ExpectChinese(dialogTexts, 6);
     ExpectChinese(questionTexts, 3);
+}
+
+// A program started from its own folder, which the user cannot write: the
+// first dialog opens in the user's documents folder, or at home without one.
+TEST_F(SaveDialog, FirstDialogOpensInDocumentsOrHomeNotInTheWorkingDirectory) {
+    const QString startFolder = QDir::currentPath();
+    for (const bool hasDocuments : {true, false}) {
+        const QTemporaryDir home;
+        ASSERT_TRUE(home.isValid());
+        const QDir homeDir(home.path());
+        ASSERT_TRUE(homeDir.mkdir(QStringLiteral("bin")));
+        const QString program = homeDir.filePath(QStringLiteral("bin"));
+        ASSERT_TRUE(QFile::setPermissions(
+            program, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
+        if (hasDocuments) {
+            ASSERT_TRUE(homeDir.mkdir(QStringLiteral("Documents")));
+        }
+        const ScopedVariable homeVariable("HOME", home.path());
+        const ScopedVariable configVariable("XDG_CONFIG_HOME",
+                                            homeDir.filePath(QStringLiteral(".config")));
+        ASSERT_TRUE(QDir::setCurrent(program));
+        QString opened;
+        UserPrompts::SaveDialogSettings settings = Settings();
+        settings.folder.clear();
+        AskWith(settings, [&](QFileDialog& dialog) {
+            opened = dialog.directory().absolutePath();
+            dialog.reject();
+        });
+        ASSERT_TRUE(QDir::setCurrent(startFolder));
+        const QString expected =
+            hasDocuments ? homeDir.filePath(QStringLiteral("Documents")) : home.path();
+        EXPECT_EQ(QDir(opened), QDir(expected)) << opened.toStdString();
+    }
+}
+
+// The name's folder must exist: the dialog says so and stays open, and
+// nothing is written.
+TEST_F(SaveDialog, NameInAFolderThatDoesNotExistIsRefusedInTheDialog) {
+    QFile file(dir_.filePath(QStringLiteral("file.txt")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const struct {
+        const char* typed;
+        const char* folder;
+    } cases[] = {
+        {"missing/list.txt", "missing"},
+        {"missing/deeper/list", "missing/deeper"},
+        {"file.txt/list.txt", "file.txt"},  // a file is no folder
+    };
+    for (const auto& c : cases) {
+        QString warning;
+        bool stayedOpen = false;
+        const QString path = AskWith(Settings(), [&](QFileDialog& dialog) {
+            AnswerNextModal<QMessageBox>(dialog, [&](QMessageBox& box) {
+                warning = box.text();
+                box.accept();
+            });
+            TypeNameAndAccept(dialog, QString::fromLatin1(c.typed));
+            stayedOpen = dialog.isVisible();
+            dialog.reject();
+        });
+        EXPECT_TRUE(path.isEmpty()) << c.typed;
+        EXPECT_TRUE(stayedOpen) << c.typed;
+        const QString folder =
+            QDir::toNativeSeparators(dir_.filePath(QString::fromLatin1(c.folder)));
+        EXPECT_TRUE(warning.contains(folder)) << warning.toStdString();
+        EXPECT_TRUE(HasChineseCharacter(warning)) << warning.toStdString();
+    }
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("file.txt")});
 }
 
 }  // namespace

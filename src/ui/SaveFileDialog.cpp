@@ -1,0 +1,56 @@
+#include "ui/SaveFileDialog.h"
+
+#include "ui/ControlNames.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QStandardPaths>
+
+SaveFileDialog::SaveFileDialog(QWidget* parent, const UserPrompts::SaveDialogSettings& settings)
+    : QFileDialog(parent) {
+    setObjectName(QString::fromUtf8(ControlNames::kSaveDialog));
+    setOption(QFileDialog::DontUseNativeDialog, true);
+    setOption(QFileDialog::HideNameFilterDetails, true);
+    setAcceptMode(QFileDialog::AcceptSave);
+    setFileMode(QFileDialog::AnyFile);
+    const QString filter = settings.typeDescription + QStringLiteral(" (") + settings.typePattern +
+                           QStringLiteral(")");
+    setNameFilter(filter);
+    selectNameFilter(filter);
+    setDefaultSuffix(settings.defaultSuffix);
+    // Without a folder of its own the dialog would open in the working
+    // directory, which is the program's folder.
+    setDirectory(settings.folder.isEmpty() ? DefaultFolder() : settings.folder);
+}
+
+QString SaveFileDialog::DefaultFolder() {
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir()) {
+        return documents;
+    }
+    return QDir::homePath();
+}
+
+void SaveFileDialog::accept() {
+    const QStringList files = selectedFiles();
+    if (!files.isEmpty()) {
+        const QString folder = QFileInfo(files.constFirst()).absolutePath();
+        if (!QFileInfo(folder).isDir()) {
+            RefuseMissingFolder(folder);
+            return;
+        }
+    }
+    QFileDialog::accept();
+}
+
+void SaveFileDialog::RefuseMissingFolder(const QString& folder) {
+    // Qt's own words for a folder that is not there, in the language of its catalogue.
+    const QString message =
+        QCoreApplication::translate("QFileDialog",
+                                    "%1\nDirectory not found.\nPlease verify the "
+                                    "correct directory name was given.")
+            .arg(QDir::toNativeSeparators(folder));
+    QMessageBox::warning(this, windowTitle(), message);
+}
