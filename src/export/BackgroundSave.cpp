@@ -1,38 +1,38 @@
 #include "export/BackgroundSave.h"
 
+#include <QPromise>
+#include <QThreadPool>
+
+#include <memory>
 #include <utility>
 
-BackgroundSave::BackgroundSave(SaveWriter writer, QString path)
-    : writer_(std::move(writer)),
-      path_(std::move(path)),
-      totalBytes_(writer_.TotalBytes()),
-      thread_(&BackgroundSave::Run, this) {}
+namespace {
 
-BackgroundSave::~BackgroundSave() {
-    Cancel();
-    if (thread_.joinable()) {
-        thread_.join();
-    }
-}
-
-void BackgroundSave::Run() {
-    writer_.SetProgress([this](std::int64_t done, std::int64_t /*total*/) {
-        bytesDone_.store(done, std::memory_order_relaxed);
+void RunSave(QPromise<SaveOutcome>& promise, SaveWriter& writer, const QString& path) {
+    promise.setProgressRange(0, kBackgroundSaveProgressMaximum);
+    writer.SetProgress([&promise](std::int64_t done, std::int64_t total) {
+        // The future passes on a few changes a second, not every block.
+        promise.setProgressValue(
+            total > 0 ? static_cast<int>(done * kBackgroundSaveProgressMaximum / total) : 0);
     });
-    outcome_ = writer_.Write(path_, cancel_);
-    finished_.store(true, std::memory_order_release);
+    promise.addResult(writer.Write(path, [&promise] { return promise.isCanceled(); }));
 }
 
-int BackgroundSave::PercentDone() const {
-    if (totalBytes_ <= 0) {
-        return 100;
-    }
-    return static_cast<int>(bytesDone_.load(std::memory_order_relaxed) * 100 / totalBytes_);
+}  // namespace
+
+QFuture<SaveOutcome> StartBackgroundSave(SaveWriter writer, QString path) {
+    // The pool takes copyable tasks; QPromise only moves, so the task shares it.
+    auto promise = std::make_shared<QPromise<SaveOutcome>>();
+    QFuture<SaveOutcome> future = promise->future();
+    promise->start();
+    QThreadPool::globalInstance()->start(
+        [promise, writer = std::move(writer), path = std::move(path)]() mutable {
+            RunSave(*promise, writer, path);
+            promise->finish();
+        });
+    return future;
 }
 
-SaveOutcome BackgroundSave::Finish() {
-    if (thread_.joinable()) {
-        thread_.join();
-    }
-    return outcome_;
+SaveOutcome BackgroundSaveOutcome(const QFuture<SaveOutcome>& future) {
+    return future.resultCount() > 0 ? future.resultAt(0) : SaveOutcome::Cancelled;
 }

@@ -5,7 +5,7 @@
 
 BlockPipeline::BlockPipeline(LineFormatter formatter, std::size_t blockBytes)
     : formatter_(std::move(formatter)),
-      blockBytes_(std::max(blockBytes, formatter_.MaxLineBytes())),
+      blockBytes_(std::max<std::size_t>(blockBytes, 1)),
       thread_(&BlockPipeline::Produce, this) {}
 
 BlockPipeline::~BlockPipeline() {
@@ -25,14 +25,14 @@ bool BlockPipeline::WaitForFreeBuffer() {
 
 void BlockPipeline::Produce() {
     for (auto& buffer : buffers_) {
-        buffer = std::make_unique_for_overwrite<char[]>(blockBytes_);
+        buffer.emplace(blockBytes_);
     }
     std::size_t bytes = 1;
     while (bytes != 0 && WaitForFreeBuffer()) {
         // The buffer is free: the caller neither holds it nor will read it
         // before produced_ moves past it.
         const std::size_t slot = produced_ % kBuffers;
-        bytes = formatter_.Fill({buffers_[slot].get(), blockBytes_});
+        bytes = formatter_.FillExactly(buffers_[slot]->Bytes().first(blockBytes_));
         filled_[slot] = bytes;
         {
             const std::lock_guard lock(mutex_);
@@ -55,5 +55,5 @@ std::span<const char> BlockPipeline::NextBlock() {
         return {};
     }
     holding_ = true;
-    return {buffers_[slot].get(), filled_[slot]};
+    return buffers_[slot]->Bytes().first(filled_[slot]);
 }

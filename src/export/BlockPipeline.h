@@ -1,18 +1,21 @@
 #pragma once
 
+#include "export/AlignedBuffer.h"
 #include "export/LineFormatter.h"
 
 #include <array>
 #include <condition_variable>
 #include <cstddef>
-#include <memory>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <thread>
 
 // Formats the lines of a save into blocks on a thread of its own, a few blocks
 // ahead of the caller, so that formatting the next block overlaps with writing
-// the current one.
+// the current one. Every block but the last holds exactly the block size (a
+// line may run on into the next block) and starts on an aligned address, as
+// writes that bypass the system's cache need.
 class BlockPipeline {
 public:
     BlockPipeline(LineFormatter formatter, std::size_t blockBytes);
@@ -32,7 +35,7 @@ private:
 
     LineFormatter formatter_;  // used by the formatting thread only
     const std::size_t blockBytes_;
-    std::array<std::unique_ptr<char[]>, kBuffers> buffers_;
+    std::array<std::optional<AlignedBuffer>, kBuffers> buffers_;
     std::array<std::size_t, kBuffers> filled_{};  // bytes in each buffer
 
     std::mutex mutex_;  // guards the counters and flags below

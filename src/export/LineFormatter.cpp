@@ -32,13 +32,13 @@ std::int64_t RunBytes(std::int64_t first, std::int64_t count, std::int64_t suffi
 }  // namespace
 
 LineFormatter::LineFormatter(std::vector<ResultStore::Run> runs, SaveKind kind,
-                             const QByteArray& domain)
+                             const QByteArray& domain, LineEnding ending)
     : runs_(std::move(runs)) {
     std::erase_if(runs_, [](const ResultStore::Run& run) { return run.count <= 0; });
     if (kind == SaveKind::MailboxAddresses) {
         suffix_ = QByteArray(1, '@') + domain;
     }
-    suffix_ += "\r\n";
+    suffix_ += ending == LineEnding::CrLf ? "\r\n" : "\n";
     block_.resize(kCentury * MaxLineBytes());
     EnterRun();
 }
@@ -60,7 +60,7 @@ std::size_t LineFormatter::PrefixLength() const {
 }
 
 void LineFormatter::EnterRun() {
-    if (AtEnd()) {
+    if (!LinesLeft()) {
         return;
     }
     const auto first = static_cast<std::uint64_t>(runs_[runIndex_].firstAccount);
@@ -142,7 +142,7 @@ void LineFormatter::Advance(std::int64_t lines) {
 
 std::size_t LineFormatter::Fill(std::span<char> out) {
     std::size_t written = 0;
-    while (!AtEnd()) {
+    while (LinesLeft()) {
         if (century_ == 0) {
             if (!WriteSmallAccountLine(out, written)) {
                 break;
@@ -161,6 +161,27 @@ std::size_t LineFormatter::Fill(std::span<char> out) {
         std::memcpy(out.data() + written, block_.data() + lastTwoDigits_ * lineLength_, bytes);
         written += bytes;
         Advance(lines);
+    }
+    return written;
+}
+
+std::size_t LineFormatter::FillExactly(std::span<char> out) {
+    std::size_t written = 0;
+    while (written < out.size()) {
+        if (!carry_.empty()) {
+            const std::size_t bytes = std::min(carry_.size(), out.size() - written);
+            std::memcpy(out.data() + written, carry_.data(), bytes);
+            carry_.erase(carry_.begin(), carry_.begin() + static_cast<std::ptrdiff_t>(bytes));
+            written += bytes;
+        } else if (!LinesLeft()) {
+            break;
+        } else if (out.size() - written >= MaxLineBytes()) {
+            written += Fill(out.subspan(written));
+        } else {
+            // Too little room for any line: the next lines go through the carry.
+            carry_.resize(MaxLineBytes());
+            carry_.resize(Fill(carry_));
+        }
     }
     return written;
 }

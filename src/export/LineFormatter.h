@@ -1,6 +1,7 @@
 #pragma once
 
 #include "export/DecimalCounter.h"
+#include "export/LineEnding.h"
 #include "export/SaveKind.h"
 #include "generation/ResultStore.h"
 
@@ -11,8 +12,8 @@
 #include <span>
 #include <vector>
 
-// Writes the lines of a save (one per row, each ended by CR LF) straight into
-// caller buffers, from the rows' runs of consecutive account numbers.
+// Writes the lines of a save (one per row, each ended by CR LF or LF) straight
+// into caller buffers, from the rows' runs of consecutive account numbers.
 //
 // The lines of the hundred accounts that share all digits but the last two (a
 // century) are kept ready in one block; a run's lines are copied out of it in
@@ -24,7 +25,8 @@ class LineFormatter {
 public:
     // `domain` follows the at-sign for mailbox addresses; account numbers must
     // not be negative.
-    LineFormatter(std::vector<ResultStore::Run> runs, SaveKind kind, const QByteArray& domain);
+    LineFormatter(std::vector<ResultStore::Run> runs, SaveKind kind, const QByteArray& domain,
+                  LineEnding ending = LineEnding::CrLf);
 
     // Bytes of the whole text.
     std::int64_t TotalBytes() const;
@@ -33,7 +35,11 @@ public:
     // Writes as many whole lines as fit into `out`, carrying on where the last
     // call stopped; returns the bytes written, 0 once every line is out.
     std::size_t Fill(std::span<char> out);
-    bool AtEnd() const { return runIndex_ >= runs_.size(); }
+    // Fills the whole of `out` unless the text ends first, splitting a line
+    // across calls where it must; returns the bytes written. Blocks of a fixed
+    // size suit writes that bypass the system's cache. Not to be mixed with Fill.
+    std::size_t FillExactly(std::span<char> out);
+    bool AtEnd() const { return runIndex_ >= runs_.size() && carry_.empty(); }
 
 private:
     static constexpr std::int64_t kCentury = 100;
@@ -46,9 +52,10 @@ private:
     // Writes the next line of an account below 100; false when it does not fit.
     bool WriteSmallAccountLine(std::span<char> out, std::size_t& written);
     void Advance(std::int64_t lines);
+    bool LinesLeft() const { return runIndex_ < runs_.size(); }
 
     std::vector<ResultStore::Run> runs_;
-    QByteArray suffix_;  // what follows the digits: ["@" domain] "\r\n"
+    QByteArray suffix_;  // what follows the digits: ["@" domain] and the line ending
     std::size_t runIndex_ = 0;
     std::int64_t doneInRun_ = 0;
     std::int64_t lastTwoDigits_ = 0;  // of the next account to write
@@ -56,4 +63,5 @@ private:
     DecimalCounter centuryText_{0};
     std::size_t lineLength_ = 0;  // of every line in the block
     std::vector<char> block_;     // a hundred lines, last two digits 00 to 99
+    std::vector<char> carry_;     // FillExactly: the rest of a line that did not fit
 };

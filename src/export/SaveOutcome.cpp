@@ -1,5 +1,7 @@
 #include "export/SaveOutcome.h"
 
+#include <cerrno>
+
 namespace {
 
 QString Reason(SaveOutcome outcome) {
@@ -12,6 +14,8 @@ QString Reason(SaveOutcome outcome) {
             return QStringLiteral("该名称是一个文件夹！");
         case SaveOutcome::NoFolder:
             return QStringLiteral("文件夹不存在！");
+        case SaveOutcome::NotRegularFile:
+            return QStringLiteral("该名称不是普通文件！");
         case SaveOutcome::CannotWrite:
         case SaveOutcome::Saved:
         case SaveOutcome::Cancelled:
@@ -21,6 +25,27 @@ QString Reason(SaveOutcome outcome) {
 }
 
 }  // namespace
+
+SaveOutcome OutcomeOfSystemError(int error) {
+    switch (error) {
+        case ENOSPC:
+#ifdef EDQUOT
+        case EDQUOT:
+#endif
+            return SaveOutcome::DiskFull;
+        case EACCES:
+        case EPERM:
+        case EROFS:
+            return SaveOutcome::NoPermission;
+        case EISDIR:
+            return SaveOutcome::IsFolder;
+        case ENOENT:
+        case ENOTDIR:
+            return SaveOutcome::NoFolder;
+        default:
+            return SaveOutcome::CannotWrite;
+    }
+}
 
 QString SaveFailureMessage(SaveOutcome outcome) {
     if (outcome == SaveOutcome::Saved || outcome == SaveOutcome::Cancelled) {

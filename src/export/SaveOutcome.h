@@ -4,14 +4,19 @@
 
 // How a save to a file ended.
 enum class SaveOutcome {
-    Saved,         // the file holds the new text
-    Cancelled,     // stopped on request; every file is as it was
-    DiskFull,      // no room left on the disk
-    NoPermission,  // the folder or the file may not be written
-    IsFolder,      // the chosen name is an existing folder
-    NoFolder,      // the chosen folder does not exist
-    CannotWrite,   // any other failure to write or to replace the file
+    Saved,           // the file holds the new text
+    Cancelled,       // stopped on request; every file is as it was
+    DiskFull,        // no room left on the disk
+    NoPermission,    // the folder or the file may not be written
+    IsFolder,        // the chosen name is an existing folder
+    NoFolder,        // the chosen folder does not exist
+    NotRegularFile,  // the chosen name is a device, a pipe, a link to nothing, ...
+    CannotWrite,     // any other failure to write or to replace the file
 };
+
+// The outcome for an error number (errno) that the system returned while a
+// save opened, wrote or replaced its file.
+SaveOutcome OutcomeOfSystemError(int error);
 
 // The message for a failed save, "对不起，保存失败：" and the reason; empty for
 // Saved and Cancelled, which are not failures.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "export/LineEnding.h"
 #include "export/SaveKind.h"
 #include "export/SaveOutcome.h"
 #include "generation/ResultStore.h"
@@ -7,46 +8,73 @@
 #include <QByteArray>
 #include <QString>
 
+#include <algorithm>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <vector>
 
-class QSaveFile;
+class ReplacementFile;
 
-// Writes the lines of a set of rows to a file without ever putting an earlier
-// file at risk: the text goes into a temporary file beside the target, which
-// replaces the target only once every byte is written and flushed. A failure or
-// a cancel discards the temporary file and leaves the target as it was. The
-// temporary file has a name of its own, so no other program opens the new
-// file before it is complete.
+// The safe save: writes the lines of a set of rows to a file without ever
+// putting an earlier file at risk. Synchronous, and free of widgets and of any
+// event loop, so that the window (on a thread of its own) and the command-line
+// tool call the same code:
+//
+//     SaveWriter writer({{0, firstAccount, count}}, SaveKind::MailboxAddresses,
+//                       "qq.com", LineEnding::Lf);
+//     const SaveOutcome outcome = writer.Write(path, stopRequested);  // std::atomic<bool>
+//     if (outcome != SaveOutcome::Saved) { ... SaveFailureMessage(outcome) ... }
+//
+// The rows are runs of consecutive accounts (any count). The text goes into a
+// new file that has no name (or a temporary one) until every byte is written
+// and on the disk; only then does it replace the target. A failure, a cancel,
+// or the process being killed leaves the earlier file byte for byte as it was
+// and no temporary file behind (after a kill -9 only where the system has
+// unnamed files, as Linux does). A failure's reason comes from the error the
+// system returned. A target that is not a regular file is refused untouched;
+// see SaveTarget.
+//
+// Long texts are formatted on a thread of their own and written around the
+// system's file cache; short ones start no thread.
 class SaveWriter {
 public:
     // Reported from the writing thread after each block: bytes written, bytes in all.
     using Progress = std::function<void(std::int64_t done, std::int64_t total)>;
-    static constexpr std::size_t kDefaultBlockBytes = std::size_t{1} << 20;
+    // Asked between blocks; once it answers true the write stops with Cancelled.
+    // An std::atomic<bool> set from a signal handler serves (see the overload).
+    using CancelCheck = std::function<bool()>;
 
-    SaveWriter(std::vector<ResultStore::Run> runs, SaveKind kind, QByteArray domain);
-    // The rows of `store` at the call.
+    static constexpr std::size_t kDefaultBlockBytes = std::size_t{8} << 20;
+    // Texts longer than this are formatted ahead on a second thread.
+    static constexpr std::int64_t kDefaultThreadedBytes = std::int64_t{32} << 20;
+
+    SaveWriter(std::vector<ResultStore::Run> runs, SaveKind kind, QByteArray domain,
+               LineEnding ending = LineEnding::CrLf);
+    // The rows of `store` at the call, with CR LF line ends.
     static SaveWriter FromStore(const ResultStore& store, SaveKind kind);
 
     std::int64_t TotalBytes() const;
-    // Size of the blocks handed to the file; at least one longest line.
-    void SetBlockBytes(std::size_t bytes) { blockBytes_ = bytes; }
+    // Size of the blocks handed to the file (at least 1).
+    void SetBlockBytes(std::size_t bytes) { blockBytes_ = std::max<std::size_t>(bytes, 1); }
+    void SetThreadedBytes(std::int64_t bytes) { threadedBytes_ = bytes; }
     void SetProgress(Progress progress) { progress_ = std::move(progress); }
 
-    // Writes the text to `path`. `cancel` is read between blocks; once it is
-    // set the write stops with Cancelled.
+    // Writes the text to `path` (a name typed by the user; links are followed).
+    SaveOutcome Write(const QString& path, const CancelCheck& cancelled) const;
     SaveOutcome Write(const QString& path, const std::atomic<bool>& cancel) const;
 
 private:
-    SaveOutcome WriteBlocks(QSaveFile& file, const std::atomic<bool>& cancel) const;
-    SaveOutcome FinishFile(QSaveFile& file) const;
+    bool Threaded() const { return TotalBytes() > threadedBytes_; }
+    SaveOutcome WriteInline(ReplacementFile& file, const CancelCheck& cancelled) const;
+    SaveOutcome WriteThreaded(ReplacementFile& file, const CancelCheck& cancelled) const;
 
     std::vector<ResultStore::Run> runs_;
     SaveKind kind_;
     QByteArray domain_;
+    LineEnding ending_;
     std::size_t blockBytes_ = kDefaultBlockBytes;
+    std::int64_t threadedBytes_ = kDefaultThreadedBytes;
     Progress progress_;
 };

@@ -12,22 +12,17 @@
 
 #include <utility>
 
-namespace {
-
-constexpr int kPollMs = 50;
-
-}  // namespace
-
 SavePanel::SavePanel(QWidget& window, SaveDialogComponent& dialog, const ResultStore& store,
                      const RunController& run, UserPrompts& prompts)
     : window_(window), dialog_(dialog), store_(store), run_(run), prompts_(prompts) {
-    poll_.setInterval(kPollMs);
-    connect(&poll_, &QTimer::timeout, this, &SavePanel::PollBackgroundSave);
+    connect(&background_, &QFutureWatcherBase::finished, this, &SavePanel::FinishBackgroundSave);
 }
 
 SavePanel::~SavePanel() {
-    poll_.stop();
-    pending_.reset();  // cancels and joins; an uncommitted temporary file is discarded
+    background_.disconnect(this);
+    // The uncommitted new file goes away; the target stays as it was.
+    background_.cancel();
+    background_.waitForFinished();
     delete progress_.data();
 }
 
@@ -64,17 +59,16 @@ void SavePanel::Save(SaveKind kind) {
     }
     lastFolder_ = QFileInfo(path).absolutePath();
     if (writer.TotalBytes() > backgroundSaveBytes_) {
-        StartBackgroundSave(std::move(writer), path);
+        SaveInBackground(std::move(writer), path);
         return;
     }
-    const std::atomic<bool> noCancel{false};
-    Report(writer.Write(path, noCancel));
+    Report(writer.Write(path, SaveWriter::CancelCheck{}));
 }
 
-void SavePanel::StartBackgroundSave(SaveWriter writer, const QString& path) {
-    pending_ = std::make_unique<BackgroundSave>(std::move(writer), path);
+void SavePanel::SaveInBackground(SaveWriter writer, const QString& path) {
+    saving_ = true;
     progress_ = new QProgressDialog(QStringLiteral("正在保存，请稍候……"), QStringLiteral("取消"), 0,
-                                    100, &window_);
+                                    kBackgroundSaveProgressMaximum, &window_);
     progress_->setObjectName(QStringLiteral("保存进度"));
     progress_->setWindowTitle(QStringLiteral("消息"));
     progress_->setWindowModality(Qt::WindowModal);
@@ -82,33 +76,18 @@ void SavePanel::StartBackgroundSave(SaveWriter writer, const QString& path) {
     progress_->setAutoReset(false);
     progress_->setMinimumDuration(0);
     progress_->setValue(0);
-    connect(progress_.data(), &QProgressDialog::canceled, this, [this] {
-        if (pending_) {
-            pending_->Cancel();
-        }
-    });
+    connect(&background_, &QFutureWatcherBase::progressValueChanged, progress_.data(),
+            &QProgressDialog::setValue);
+    connect(progress_.data(), &QProgressDialog::canceled, &background_,
+            &QFutureWatcherBase::cancel);
+    background_.setFuture(StartBackgroundSave(std::move(writer), path));
     progress_->show();
-    poll_.start();
 }
 
-void SavePanel::PollBackgroundSave() {
-    if (!pending_) {
-        poll_.stop();
-        return;
-    }
-    if (!pending_->IsFinished()) {
-        if (progress_ && progress_->wasCanceled()) {
-            pending_->Cancel();
-        } else if (progress_) {
-            progress_->setValue(pending_->PercentDone());
-        }
-        return;
-    }
-    poll_.stop();
-    const SaveOutcome outcome = pending_->Finish();
-    pending_.reset();
+void SavePanel::FinishBackgroundSave() {
+    saving_ = false;
     delete progress_.data();
-    Report(outcome);
+    Report(BackgroundSaveOutcome(background_.future()));
 }
 
 void SavePanel::Report(SaveOutcome outcome) {

@@ -4,15 +4,13 @@
 #include "export/SaveOutcome.h"
 #include "ui/UserPrompts.h"
 
+#include <QFutureWatcher>
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QTimer>
 
 #include <cstdint>
-#include <memory>
 
-class BackgroundSave;
 class QProgressDialog;
 class QWidget;
 class ResultStore;
@@ -21,9 +19,9 @@ class SaveDialogComponent;
 class SaveWriter;
 
 // Handlers of the two save buttons. A save asks for a file in the save dialog
-// and writes the rows present at the click. A short list is written at once;
-// a long one is written on a thread of its own behind a progress dialog with a
-// cancel button, while the window stays responsive.
+// and writes the rows present at the click. A short list is written at once,
+// on the window's thread; a long one is written on a pool thread behind a
+// progress dialog with a cancel button, while the window stays responsive.
 class SavePanel final : public QObject {
     Q_OBJECT
 public:
@@ -32,8 +30,8 @@ public:
 
     SavePanel(QWidget& window, SaveDialogComponent& dialog, const ResultStore& store,
               const RunController& run, UserPrompts& prompts);
-    // Cancels a save still running and waits for its thread: the earlier file
-    // stays as it was.
+    // Cancels a save still running and waits for it: the earlier file stays as
+    // it was.
     ~SavePanel() override;
     SavePanel(const SavePanel&) = delete;
     SavePanel& operator=(const SavePanel&) = delete;
@@ -42,14 +40,14 @@ public:
     void SaveAccountNumbers();
 
     // True while a long save runs behind its progress dialog.
-    bool IsSaving() const { return pending_ != nullptr; }
+    bool IsSaving() const { return saving_; }
     void SetBackgroundSaveBytes(std::int64_t bytes) { backgroundSaveBytes_ = bytes; }
 
 private:
     void Save(SaveKind kind);
     UserPrompts::SaveDialogSettings DialogSettings() const;
-    void StartBackgroundSave(SaveWriter writer, const QString& path);
-    void PollBackgroundSave();
+    void SaveInBackground(SaveWriter writer, const QString& path);
+    void FinishBackgroundSave();
     void Report(SaveOutcome outcome);
 
     QWidget& window_;
@@ -59,7 +57,7 @@ private:
     UserPrompts& prompts_;
     QString lastFolder_;  // folder of the previous save; the dialog opens there
     std::int64_t backgroundSaveBytes_ = kBackgroundSaveBytes;
-    std::unique_ptr<BackgroundSave> pending_;
+    bool saving_ = false;
+    QFutureWatcher<SaveOutcome> background_;
     QPointer<QProgressDialog> progress_;  // a child of the window while a long save runs
-    QTimer poll_;
 };

@@ -100,11 +100,21 @@ std::string ReferenceText(const std::vector<ResultStore::Run>& runs, const std::
     return text;
 }
 
-std::string FormatAll(LineFormatter& formatter, std::size_t bufferBytes) {
+// Fill leaves whole lines in each buffer; FillExactly fills every buffer up to
+// the last one, splitting lines.
+std::string FormatAll(LineFormatter& formatter, std::size_t bufferBytes, bool exactly) {
     std::string text;
     std::string buffer(bufferBytes, '\0');
-    for (std::size_t n = formatter.Fill(buffer); n != 0; n = formatter.Fill(buffer)) {
+    const auto fill = [&] {
+        return exactly ? formatter.FillExactly(buffer) : formatter.Fill(buffer);
+    };
+    bool shortBlockSeen = false;
+    for (std::size_t n = fill(); n != 0; n = fill()) {
         EXPECT_LE(n, bufferBytes);
+        if (exactly) {
+            EXPECT_FALSE(shortBlockSeen) << "a short block before the last";
+            shortBlockSeen = n < bufferBytes;
+        }
         text.append(buffer, 0, n);
     }
     EXPECT_TRUE(formatter.AtEnd());
@@ -123,17 +133,31 @@ TEST(LineFormatter, CarriesDigitsAcrossDecadesLengthsAndBufferEdges) {
     };
     const struct {
         SaveKind kind;
+        LineEnding ending;
         std::string suffix;
-    } kinds[] = {{SaveKind::AccountNumbers, "\r\n"}, {SaveKind::MailboxAddresses, "@qq.com\r\n"}};
+    } kinds[] = {
+        {SaveKind::AccountNumbers, LineEnding::CrLf, "\r\n"},
+        {SaveKind::MailboxAddresses, LineEnding::CrLf, "@qq.com\r\n"},
+        {SaveKind::AccountNumbers, LineEnding::Lf, "\n"},
+        {SaveKind::MailboxAddresses, LineEnding::Lf, "@qq.com\n"},
+    };
     for (const auto& k : kinds) {
         const std::string expected = ReferenceText(runs, k.suffix);
-        // Buffer sizes: exactly one longest line, an odd size, and a large one.
-        for (const std::size_t bufferBytes :
-             {std::size_t{0}, std::size_t{97}, std::size_t{1} << 20}) {
-            LineFormatter formatter(runs, k.kind, "qq.com");
-            const std::size_t size = bufferBytes == 0 ? formatter.MaxLineBytes() : bufferBytes;
-            EXPECT_EQ(formatter.TotalBytes(), static_cast<std::int64_t>(expected.size()));
-            EXPECT_EQ(FormatAll(formatter, size), expected) << k.suffix << " buffer " << size;
+        // Buffer sizes: exactly one longest line, odd sizes, and a large one;
+        // FillExactly also with buffers shorter than a line.
+        for (const bool exactly : {false, true}) {
+            for (const std::size_t bufferBytes :
+                 {std::size_t{0}, std::size_t{1}, std::size_t{7}, std::size_t{97},
+                  std::size_t{4096}, std::size_t{1} << 20}) {
+                LineFormatter formatter(runs, k.kind, "qq.com", k.ending);
+                if (!exactly && bufferBytes != 0 && bufferBytes < formatter.MaxLineBytes()) {
+                    continue;  // Fill needs room for a longest line
+                }
+                const std::size_t size = bufferBytes == 0 ? formatter.MaxLineBytes() : bufferBytes;
+                EXPECT_EQ(formatter.TotalBytes(), static_cast<std::int64_t>(expected.size()));
+                EXPECT_EQ(FormatAll(formatter, size, exactly), expected)
+                    << k.suffix << " buffer " << size << (exactly ? " exactly" : "");
+            }
         }
     }
 }

@@ -1,22 +1,33 @@
 #include "export/BackgroundSave.h"
+#include "export/SaveTarget.h"
 #include "export/SaveText.h"
 #include "export/SaveWriter.h"
 #include "generation/ResultStore.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QFuture>
 #include <QStringList>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <thread>
 
 #ifdef __linux__
+#include <grp.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
 #endif
 
 namespace {
@@ -78,6 +89,39 @@ bool RunningAsRoot() {
 #endif
 }
 
+#ifdef __linux__
+constexpr uid_t kNobody = 65534;
+
+// Runs `save` in a child process, set up by `prepare` (which runs in the child
+// too); nullopt where the child could not be set up. The save of a short list
+// starts no thread, so it is safe in a forked child.
+std::optional<SaveOutcome> SaveInChild(const std::function<bool()>& prepare,
+                                       const std::function<SaveOutcome()>& save) {
+    constexpr int kNotPrepared = 200;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::_exit(prepare() ? static_cast<int>(save()) : kNotPrepared);
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+        WEXITSTATUS(status) == kNotPrepared) {
+        return std::nullopt;
+    }
+    return static_cast<SaveOutcome>(WEXITSTATUS(status));
+}
+
+bool BecomeNobody() {
+    const gid_t group = kNobody;
+    return ::setgroups(1, &group) == 0 && ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0;
+}
+
+// Files may grow to 1000 bytes; a longer write fails with EFBIG.
+bool LimitFileSize() {
+    const rlimit limit{1000, 1000};
+    return std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR && ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+}
+#endif
+
 // A folder holding an earlier save "old.txt"; every fault must leave it byte for
 // byte as it was and leave no other file behind.
 class SaveWriterFaults : public ::testing::Test {
@@ -114,38 +158,132 @@ TEST_F(SaveWriterFaults, OverwriteWithFewerRowsLeavesOnlyTheNewText) {
     EXPECT_EQ(Entries(folder_), QStringList{QStringLiteral("old.txt")});
 }
 
+// Inline and on the formatting thread, in blocks that can bypass the cache
+// (4096 bytes) and in blocks that cannot.
 TEST_F(SaveWriterFaults, LargeSaveInSmallBlocksEqualsSaveTextAndReportsProgress) {
     const RangeStore store(99990000, 30000);
-    SaveWriter writer = SaveWriter::FromStore(store, SaveKind::MailboxAddresses);
-    writer.SetBlockBytes(4096);
-    std::int64_t lastDone = 0;
-    std::int64_t reports = 0;
-    writer.SetProgress([&](std::int64_t done, std::int64_t total) {
-        EXPECT_GT(done, lastDone);
-        EXPECT_EQ(total, writer.TotalBytes());
-        lastDone = done;
-        ++reports;
-    });
-    const QString path = folder_ + QStringLiteral("/big.txt");
-    ASSERT_EQ(writer.Write(path, noCancel_), SaveOutcome::Saved);
     const QByteArray expected = SaveText(store, SaveKind::MailboxAddresses);
-    EXPECT_EQ(ReadFile(path), expected);
-    EXPECT_EQ(lastDone, expected.size());
-    EXPECT_GT(reports, expected.size() / 4096);
+    const struct {
+        std::size_t blockBytes;
+        bool threaded;
+    } cases[] = {{4096, false}, {4096, true}, {5000, true}};
+    for (const auto& c : cases) {
+        SaveWriter writer = SaveWriter::FromStore(store, SaveKind::MailboxAddresses);
+        writer.SetBlockBytes(c.blockBytes);
+        writer.SetThreadedBytes(c.threaded ? 0 : SaveWriter::kDefaultThreadedBytes);
+        std::int64_t lastDone = 0;
+        std::int64_t reports = 0;
+        writer.SetProgress([&](std::int64_t done, std::int64_t total) {
+            EXPECT_GT(done, lastDone);
+            EXPECT_EQ(total, expected.size());
+            lastDone = done;
+            ++reports;
+        });
+        const QString path = folder_ + QStringLiteral("/big.txt");
+        ASSERT_EQ(writer.Write(path, noCancel_), SaveOutcome::Saved);
+        EXPECT_EQ(ReadFile(path), expected) << c.blockBytes << " " << c.threaded;
+        EXPECT_EQ(lastDone, expected.size());
+        EXPECT_EQ(reports, (expected.size() + c.blockBytes - 1) / c.blockBytes);
+        EXPECT_EQ(Entries(folder_), QStringList{QStringLiteral("big.txt")});
+    }
 }
 
+// Names that are no regular file to replace: each is refused with nothing
+// touched, no file made anywhere and the earlier file intact.
 TEST_F(SaveWriterFaults, RefusalsKnownBeforeWriting) {
     PlaceOldFile();
     ASSERT_TRUE(QDir(folder_).mkdir(QStringLiteral("sub")));
+    const QString outside = dir_.path() + QStringLiteral("/outside");
+    ASSERT_TRUE(QDir().mkpath(outside));
+    QStringList entries = {QStringLiteral("old.txt"), QStringLiteral("sub")};
+    const auto place = [&](const QString& name, bool made) {
+        if (made) {
+            entries << name;
+        }
+        return made;
+    };
+#ifdef __linux__
+    ASSERT_TRUE(place(QStringLiteral("pipe.txt"),
+                      ::mkfifo(QFile::encodeName(folder_ + "/pipe.txt").constData(), 0644) == 0));
+    const bool deviceMade = place(QStringLiteral("device.txt"),
+                                  ::mknod(QFile::encodeName(folder_ + "/device.txt").constData(),
+                                          S_IFCHR | 0666, makedev(1, 3)) == 0);  // the null device
+#endif
+    ASSERT_TRUE(place(QStringLiteral("dangling.txt"),
+                      QFile::link(outside + QStringLiteral("/missing.txt"),
+                                  folder_ + QStringLiteral("/dangling.txt"))));
+    ASSERT_TRUE(place(QStringLiteral("nowhere.txt"),
+                      QFile::link(dir_.path() + QStringLiteral("/gone/missing.txt"),
+                                  folder_ + QStringLiteral("/nowhere.txt"))));
     const RangeStore store(12345, 3);
     const SaveWriter writer = SaveWriter::FromStore(store, SaveKind::AccountNumbers);
-    EXPECT_EQ(writer.Write(folder_ + QStringLiteral("/sub"), noCancel_), SaveOutcome::IsFolder);
-    EXPECT_EQ(writer.Write(folder_ + QStringLiteral("/missing/a.txt"), noCancel_),
-              SaveOutcome::NoFolder);
+    const struct {
+        const char* name;
+        SaveOutcome outcome;
+    } cases[] = {
+        {"/sub", SaveOutcome::IsFolder},
+        {"/missing/a.txt", SaveOutcome::NoFolder},
+        {"/old.txt/a.txt", SaveOutcome::NoFolder},  // a file where a folder should be
+        {"/pipe.txt", SaveOutcome::NotRegularFile},
+        {"/device.txt", SaveOutcome::NotRegularFile},
+        {"/dangling.txt", SaveOutcome::NotRegularFile},  // a link to a missing file
+        {"/nowhere.txt", SaveOutcome::NoFolder},         // a link into a missing folder
+    };
+    for (const auto& c : cases) {
+        const QString path = folder_ + QString::fromLatin1(c.name);
+#ifdef __linux__
+        if (!deviceMade && path.endsWith(QStringLiteral("device.txt"))) {
+            continue;  // making a device node needs root
+        }
+#endif
+        EXPECT_EQ(writer.Write(path, noCancel_), c.outcome) << c.name;
+        EXPECT_EQ(SaveTarget::Inspect(path).Refusal(), c.outcome) << c.name;
+    }
     EXPECT_EQ(ReadFile(oldPath_), oldBytes_);
-    EXPECT_EQ(Entries(folder_), (QStringList{QStringLiteral("old.txt"), QStringLiteral("sub")}));
+    entries.sort();
+    EXPECT_EQ(Entries(folder_), entries);
     EXPECT_TRUE(Entries(folder_ + QStringLiteral("/sub")).isEmpty());
+    EXPECT_TRUE(Entries(outside).isEmpty());
+#ifdef __linux__
+    struct stat pipe {};
+    ASSERT_EQ(::lstat(QFile::encodeName(folder_ + "/pipe.txt").constData(), &pipe), 0);
+    EXPECT_TRUE(S_ISFIFO(pipe.st_mode));
+#endif
 }
+
+TEST_F(SaveWriterFaults, LinkToARegularFileReplacesThatFileAndStays) {
+    PlaceOldFile();
+    const QString link = folder_ + QStringLiteral("/link.txt");
+    ASSERT_TRUE(QFile::link(oldPath_, link));
+    const RangeStore store(12345, 2);
+    EXPECT_EQ(SaveWriter::FromStore(store, SaveKind::AccountNumbers).Write(link, noCancel_),
+              SaveOutcome::Saved);
+    EXPECT_EQ(ReadFile(oldPath_), QByteArray("12345\r\n12346\r\n"));
+    EXPECT_EQ(QFileInfo(link).symLinkTarget(), oldPath_);
+    EXPECT_EQ(Entries(folder_),
+              (QStringList{QStringLiteral("link.txt"), QStringLiteral("old.txt")}));
+}
+
+#ifdef __linux__
+TEST_F(SaveWriterFaults, ReplacedFileKeepsItsOwnerGroupAndMode) {
+    if (!RunningAsRoot()) {
+        GTEST_SKIP() << "giving a file to another user needs root";
+    }
+    PlaceOldFile();
+    const QByteArray path = QFile::encodeName(oldPath_);
+    ASSERT_EQ(::chown(path.constData(), kNobody, kNobody), 0);
+    ASSERT_EQ(::chmod(path.constData(), 0640), 0);
+    const RangeStore store(12345, 2);
+    ASSERT_EQ(SaveWriter::FromStore(store, SaveKind::AccountNumbers).Write(oldPath_, noCancel_),
+              SaveOutcome::Saved);
+    struct stat replaced {};
+    ASSERT_EQ(::stat(path.constData(), &replaced), 0);
+    EXPECT_EQ(replaced.st_uid, kNobody);
+    EXPECT_EQ(replaced.st_gid, kNobody);
+    EXPECT_EQ(replaced.st_mode & 07777, 0640u);
+    EXPECT_EQ(ReadFile(oldPath_), QByteArray("12345\r\n12346\r\n"));
+}
+#endif
 
 TEST_F(SaveWriterFaults, CancelMidwayKeepsTheOldFileAndLeavesNoTemporaryFile) {
     PlaceOldFile();
@@ -164,32 +302,104 @@ TEST_F(SaveWriterFaults, CancelMidwayKeepsTheOldFileAndLeavesNoTemporaryFile) {
     ExpectOldFileAloneAndIntact();
 }
 
+// A folder that may not be written: no new file can be made in it, but a file
+// there that may be written is written in place.
 TEST_F(SaveWriterFaults, FolderWithoutWritePermission) {
     PlaceOldFile();
     const RangeStore store(12345, 3);
     const SaveWriter writer = SaveWriter::FromStore(store, SaveKind::AccountNumbers);
-    if (RunningAsRoot()) {
-#ifdef __linux__
-        // Root writes through any mode bits; a read-only mount refuses even root.
-        ScopedTmpfs tmpfs(folder_, "size=1m");
-        if (!tmpfs.Mounted()) {
-            GTEST_SKIP() << "running as root and no tmpfs can be mounted to refuse writes";
-        }
-        PlaceOldFile();
-        ASSERT_TRUE(tmpfs.RemountReadOnly());
-        EXPECT_EQ(writer.Write(oldPath_, noCancel_), SaveOutcome::NoPermission);
-        EXPECT_EQ(writer.Write(folder_ + QStringLiteral("/new.txt"), noCancel_),
-                  SaveOutcome::NoPermission);
-        ExpectOldFileAloneAndIntact();
+    const QByteArray newText = SaveText(store, SaveKind::AccountNumbers);
+    const QString newPath = folder_ + QStringLiteral("/new.txt");
+    if (!RunningAsRoot()) {
+        ASSERT_TRUE(QFile::setPermissions(folder_, QFile::ReadOwner | QFile::ExeOwner));
+        EXPECT_EQ(writer.Write(newPath, noCancel_), SaveOutcome::NoPermission);
+        EXPECT_EQ(writer.Write(oldPath_, noCancel_), SaveOutcome::Saved);
+        QFile::setPermissions(folder_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        EXPECT_EQ(ReadFile(oldPath_), newText);
+        EXPECT_EQ(Entries(folder_), QStringList{QStringLiteral("old.txt")});
         return;
-#endif
     }
-    ASSERT_TRUE(QFile::setPermissions(folder_, QFile::ReadOwner | QFile::ExeOwner));
+#ifdef __linux__
+    // Root writes through any mode bits: the folder is left to nobody, who may
+    // write the file but not the folder.
+    const auto chmodPath = [](const QString& path, mode_t mode) {
+        return ::chmod(QFile::encodeName(path).constData(), mode) == 0;
+    };
+    ASSERT_TRUE(chmodPath(dir_.path(), 0755) && chmodPath(folder_, 0555));
+    ASSERT_EQ(::chown(QFile::encodeName(oldPath_).constData(), kNobody, kNobody), 0);
+    const std::optional<SaveOutcome> newFile =
+        SaveInChild(BecomeNobody, [&] { return writer.Write(newPath, noCancel_); });
+    const std::optional<SaveOutcome> oldFile =
+        SaveInChild(BecomeNobody, [&] { return writer.Write(oldPath_, noCancel_); });
+    ASSERT_TRUE(chmodPath(folder_, 0755));
+    if (!newFile || !oldFile) {
+        GTEST_SKIP() << "cannot switch to the user nobody";
+    }
+    EXPECT_EQ(*newFile, SaveOutcome::NoPermission);
+    EXPECT_EQ(*oldFile, SaveOutcome::Saved);
+    EXPECT_EQ(ReadFile(oldPath_), newText);
+    EXPECT_EQ(Entries(folder_), QStringList{QStringLiteral("old.txt")});
+#endif
+}
+
+// A read-only mount refuses even root; the reason is the system's (EROFS).
+TEST_F(SaveWriterFaults, ReadOnlyMountRefusesWithoutPermission) {
+#ifdef __linux__
+    ScopedTmpfs tmpfs(folder_, "size=1m");
+    if (!tmpfs.Mounted()) {
+        GTEST_SKIP() << "a read-only mount needs root";
+    }
+    PlaceOldFile();
+    ASSERT_TRUE(tmpfs.RemountReadOnly());
+    const RangeStore store(12345, 3);
+    const SaveWriter writer = SaveWriter::FromStore(store, SaveKind::AccountNumbers);
     EXPECT_EQ(writer.Write(oldPath_, noCancel_), SaveOutcome::NoPermission);
     EXPECT_EQ(writer.Write(folder_ + QStringLiteral("/new.txt"), noCancel_),
               SaveOutcome::NoPermission);
-    QFile::setPermissions(folder_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     ExpectOldFileAloneAndIntact();
+#else
+    GTEST_SKIP() << "a read-only mount is made with a Linux tmpfs";
+#endif
+}
+
+// Any other error of the system: a file-size limit (EFBIG) stops the write.
+TEST_F(SaveWriterFaults, OtherWriteErrorCannotWriteAndKeepsTheOldFile) {
+#ifdef __linux__
+    PlaceOldFile();
+    const RangeStore store(100000000, 1000);  // 18,000 bytes, over the limit
+    const SaveWriter writer = SaveWriter::FromStore(store, SaveKind::MailboxAddresses);
+    const std::optional<SaveOutcome> outcome =
+        SaveInChild(LimitFileSize, [&] { return writer.Write(oldPath_, noCancel_); });
+    ASSERT_TRUE(outcome.has_value());
+    EXPECT_EQ(*outcome, SaveOutcome::CannotWrite);
+    ExpectOldFileAloneAndIntact();
+#else
+    GTEST_SKIP() << "a file-size limit is set with setrlimit";
+#endif
+}
+
+// Killed outright after the first block: the earlier file stays as it was and
+// no file is left behind, since the new one has no name until it is complete.
+TEST_F(SaveWriterFaults, KilledMidwayLeavesNoFileBehind) {
+#ifdef __linux__
+    PlaceOldFile();
+    const RangeStore store(100000000, 100000);
+    SaveWriter writer = SaveWriter::FromStore(store, SaveKind::MailboxAddresses);
+    writer.SetBlockBytes(64 * 1024);
+    writer.SetProgress([](std::int64_t, std::int64_t) { ::raise(SIGKILL); });
+    const pid_t child = ::fork();
+    if (child == 0) {
+        writer.Write(oldPath_, noCancel_);
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(WTERMSIG(status), SIGKILL);
+    ExpectOldFileAloneAndIntact();
+#else
+    GTEST_SKIP() << "unnamed files are a Linux feature";
+#endif
 }
 
 TEST_F(SaveWriterFaults, FullDiskKeepsTheOldFile) {
@@ -219,10 +429,27 @@ TEST(SaveOutcomeMessage, FailuresSayWhyAndOthersSayNothing) {
         {SaveOutcome::NoPermission, QStringLiteral("对不起，保存失败：没有写入权限！")},
         {SaveOutcome::IsFolder, QStringLiteral("对不起，保存失败：该名称是一个文件夹！")},
         {SaveOutcome::NoFolder, QStringLiteral("对不起，保存失败：文件夹不存在！")},
+        {SaveOutcome::NotRegularFile, QStringLiteral("对不起，保存失败：该名称不是普通文件！")},
         {SaveOutcome::CannotWrite, QStringLiteral("对不起，保存失败：无法写入文件！")},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(SaveFailureMessage(c.outcome), c.message) << static_cast<int>(c.outcome);
+    }
+}
+
+TEST(SaveOutcomeOfSystemError, ReasonFollowsTheError) {
+    const struct {
+        int error;
+        SaveOutcome outcome;
+    } cases[] = {
+        {ENOSPC, SaveOutcome::DiskFull},     {EDQUOT, SaveOutcome::DiskFull},
+        {EACCES, SaveOutcome::NoPermission}, {EPERM, SaveOutcome::NoPermission},
+        {EROFS, SaveOutcome::NoPermission},  {EISDIR, SaveOutcome::IsFolder},
+        {ENOENT, SaveOutcome::NoFolder},     {ENOTDIR, SaveOutcome::NoFolder},
+        {EIO, SaveOutcome::CannotWrite},     {EFBIG, SaveOutcome::CannotWrite},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(OutcomeOfSystemError(c.error), c.outcome) << c.error;
     }
 }
 
@@ -231,26 +458,29 @@ class BackgroundSaveTest : public SaveWriterFaults {};
 TEST_F(BackgroundSaveTest, FinishesWithTheWholeText) {
     const RangeStore store(99999000, 20000);
     const QString path = folder_ + QStringLiteral("/list.txt");
-    BackgroundSave save(SaveWriter::FromStore(store, SaveKind::AccountNumbers), path);
-    EXPECT_EQ(save.Finish(), SaveOutcome::Saved);
-    EXPECT_TRUE(save.IsFinished());
-    EXPECT_EQ(save.PercentDone(), 100);
+    QFuture<SaveOutcome> save =
+        StartBackgroundSave(SaveWriter::FromStore(store, SaveKind::AccountNumbers), path);
+    save.waitForFinished();
+    EXPECT_EQ(BackgroundSaveOutcome(save), SaveOutcome::Saved);
+    EXPECT_EQ(save.progressValue(), kBackgroundSaveProgressMaximum);
     EXPECT_EQ(ReadFile(path), SaveText(store, SaveKind::AccountNumbers));
 }
 
-TEST_F(BackgroundSaveTest, DestroyedMidwayKeepsTheOldFile) {
+TEST_F(BackgroundSaveTest, CancelledMidwayKeepsTheOldFile) {
     PlaceOldFile();
-    // 1.8 GB of text: far more than is written before the save is destroyed.
+    // 1.8 GB of text: far more than is written before the save is cancelled.
     const RangeStore store(100000000, 100000000);
-    std::optional<BackgroundSave> save;
-    save.emplace(SaveWriter::FromStore(store, SaveKind::MailboxAddresses), oldPath_);
+    QFuture<SaveOutcome> save =
+        StartBackgroundSave(SaveWriter::FromStore(store, SaveKind::MailboxAddresses), oldPath_);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (save->PercentDone() == 0 && !save->IsFinished() &&
+    while (save.progressValue() == 0 && !save.isFinished() &&
            std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    ASSERT_FALSE(save->IsFinished());
-    save.reset();
+    ASSERT_FALSE(save.isFinished());
+    save.cancel();
+    save.waitForFinished();
+    EXPECT_EQ(BackgroundSaveOutcome(save), SaveOutcome::Cancelled);
     ExpectOldFileAloneAndIntact();
 }
 
