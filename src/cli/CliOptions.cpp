@@ -47,6 +47,10 @@ bool CliOptions::TakeOption(const QStringList& arguments, qsizetype& index) {
     if (option == u"-o") {
         return TakeOutput(arguments, index);
     }
+    if (option == u"--lf") {
+        ending_ = LineEnding::Lf;
+        return true;
+    }
     if (option == u"--quiet") {
         quiet_ = true;
         return true;

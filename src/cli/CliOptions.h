@@ -1,5 +1,6 @@
 #pragma once
 
+#include "export/LineEnding.h"
 #include "export/SaveKind.h"
 
 #include <QString>
@@ -22,6 +23,7 @@ public:
     SaveKind Kind() const { return kind_; }
     // Empty for standard output.
     const QString& OutputPath() const { return outputPath_; }
+    LineEnding Ending() const { return ending_; }
     bool Quiet() const { return quiet_; }
 
 private:
@@ -41,5 +43,6 @@ private:
     bool kindGiven_ = false;
     QString outputPath_;
     bool outputGiven_ = false;
+    LineEnding ending_ = LineEnding::CrLf;
     bool quiet_ = false;
 };

@@ -11,7 +11,7 @@
 #include "export/SaveWriter.h"
 #include "generation/RunRequest.h"
 
-#include <cerrno>
+#include <cstddef>
 #include <utility>
 
 #include <unistd.h>
@@ -23,7 +23,8 @@ constexpr int kStandardError = STDERR_FILENO;
 
 QString UsageLine() {
     return QStringLiteral(
-        "用法：velquin-cli 起始号码 结束号码 [--numbers | --addresses] [-o 文件] [--quiet]");
+        "用法：velquin-cli 起始号码 结束号码 [--numbers | --addresses] [-o 文件] [--lf] "
+        "[--quiet]");
 }
 
 QString HelpText() {
@@ -40,6 +41,7 @@ QString HelpText() {
                "  --numbers    只写号码\n"
                "  -o 文件      写入文件：写完后才替换原有文件，失败或中断时原文件不变；\n"
                "               \"-\" 表示标准输出\n"
+               "  --lf         行尾只用 LF（默认 CR LF）\n"
                "  --quiet      不显示进度\n"
                "  --help       显示本说明\n"
                "  --version    显示版本\n"
@@ -47,20 +49,9 @@ QString HelpText() {
                "退出状态：0 完成，1 写入失败，2 用法错误或号码不符合要求，130 被中断。");
 }
 
-// The reason of a failed write to standard output, in the save's terms.
-SaveOutcome OutcomeOfError(int error) {
-    switch (error) {
-        case ENOSPC:
-        case EDQUOT:
-            return SaveOutcome::DiskFull;
-        case EACCES:
-        case EPERM:
-        case EROFS:
-            return SaveOutcome::NoPermission;
-        default:
-            return SaveOutcome::CannotWrite;
-    }
-}
+// Blocks to standard output: large enough that a write costs little, small
+// enough that a slow reader still sees the progress line move.
+constexpr std::size_t kStreamBlockBytes = std::size_t{1} << 20;
 
 int Failure(const QString& message) {
     PrintLine(kStandardError, message);
@@ -104,8 +95,9 @@ std::vector<ResultStore::Run> CliProgram::Runs() const {
 }
 
 int CliProgram::WriteToStandardOutput() const {
-    StreamOutput output(kStandardOutput, LineFormatter(Runs(), options_.Kind(), domain_),
-                        SaveWriter::kDefaultBlockBytes);
+    StreamOutput output(kStandardOutput,
+                        LineFormatter(Runs(), options_.Kind(), domain_, options_.Ending()),
+                        kStreamBlockBytes);
     const std::unique_ptr<TerminalProgress> progress = MakeProgress();
     output.SetProgress(ProgressByBytes(progress.get()));
     const StreamOutput::End end = output.Write(InterruptSignals::Flag());
@@ -121,11 +113,11 @@ int CliProgram::WriteToStandardOutput() const {
         case StreamOutput::End::Failed:
             break;
     }
-    return Failure(SaveFailureMessage(OutcomeOfError(output.Error())));
+    return Failure(SaveFailureMessage(OutcomeOfSystemError(output.Error())));
 }
 
 int CliProgram::WriteToFile() const {
-    SaveWriter writer(Runs(), options_.Kind(), domain_);
+    SaveWriter writer(Runs(), options_.Kind(), domain_, options_.Ending());
     const std::unique_ptr<TerminalProgress> progress = MakeProgress();
     const auto showBytes = ProgressByBytes(progress.get());
     if (showBytes) {
@@ -159,7 +151,7 @@ std::function<void(std::int64_t)> CliProgram::ProgressByBytes(TerminalProgress* 
     if (progress == nullptr) {
         return {};
     }
-    const std::int64_t lineEnd = 2;  // CR LF
+    const std::int64_t lineEnd = options_.Ending() == LineEnding::Lf ? 1 : 2;
     const std::int64_t suffix =
         lineEnd + (options_.Kind() == SaveKind::MailboxAddresses ? 1 + domain_.size() : 0);
     return [progress, start = start_, suffix](std::int64_t bytes) {

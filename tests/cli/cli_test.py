@@ -21,13 +21,17 @@ import unittest
 PROGRAM = None
 DOMAIN = "qq.com"
 
-USAGE = "用法：velquin-cli 起始号码 结束号码 [--numbers | --addresses] [-o 文件] [--quiet]"
+USAGE = ("用法：velquin-cli 起始号码 结束号码 [--numbers | --addresses] [-o 文件] "
+         "[--lf] [--quiet]")
 NUMBER_RULE = ("对不起，QQ号码不能为空，不能以0开头\r\n"
                "且必须是大于等于5位，小于等于12位的阿拉伯数字！")
 RANGE_RULE = "对不起，结束号码必须大于起始号码！"
 TOO_MANY_DIGITS = "对不起，最长支持12位QQ号，请返回修改！"
 DISK_FULL = "对不起，保存失败：磁盘空间不足！"
 NO_PERMISSION = "对不起，保存失败：没有写入权限！"
+IS_FOLDER = "对不起，保存失败：该名称是一个文件夹！"
+NO_FOLDER = "对不起，保存失败：文件夹不存在！"
+NOT_REGULAR_FILE = "对不起，保存失败：该名称不是普通文件！"
 OLD_BYTES = b"10000@qq.com\r\n10001@qq.com\r\n10002@qq.com\r\n"
 # A range far larger than any write finishes in the moments a test waits.
 ENDLESS = ["100000000", "999999999999"]
@@ -72,7 +76,7 @@ class Output(unittest.TestCase):
     def test_standard_output_matches_the_reference(self):
         for start, end in self.RANGES:
             for numbers in (False, True):
-                for lf in (False,):
+                for lf in (False, True):
                     args = [str(start), str(end)]
                     args += ["--numbers"] if numbers else []
                     args += ["--lf"] if lf else []
@@ -89,8 +93,8 @@ class Output(unittest.TestCase):
                 f.write(OLD_BYTES * 1000)
             for args, expected in [
                 (["99990", "100009", "-o", path], reference(99990, 100009)),
-                (["--numbers", "-o", path, " 12345 ", "12347"],
-                 reference(12345, 12347, numbers=True)),
+                (["--numbers", "-o", path, "--lf", " 12345 ", "12347"],
+                 reference(12345, 12347, numbers=True, lf=True)),
             ]:
                 with self.subTest(args=args):
                     result = run(args)
@@ -189,9 +193,23 @@ class FileFailures(unittest.TestCase):
                     self.assert_failure(run(["12345", "12346", "-o", target]), NO_PERMISSION)
                     self.assert_old_file_alone_and_intact()
 
+    def test_targets_that_are_not_files(self):
+        self.place_old_file()
+        for target, message in [
+            (self.folder, IS_FOLDER),
+            (os.path.join(self.folder, "missing", "a.txt"), NO_FOLDER),
+            ("/dev/null", NOT_REGULAR_FILE),
+        ]:
+            with self.subTest(target=target):
+                self.assert_failure(run(["12345", "12346", "-o", target]), message)
+                self.assert_old_file_alone_and_intact()
+
     def test_signal_mid_write(self):
-        for sig in (signal.SIGINT, signal.SIGTERM):
+        for sig, status in [(signal.SIGINT, 130), (signal.SIGTERM, 130),
+                            (signal.SIGKILL, -signal.SIGKILL)]:
             with self.subTest(signal=sig.name):
+                if sig == signal.SIGKILL and not self.has_unnamed_files():
+                    self.skipTest("only unnamed new files survive a kill without a trace")
                 self.place_old_file()
                 process = subprocess.Popen([PROGRAM, *ENDLESS, "-o", self.old],
                                            stdout=subprocess.PIPE, stderr=subprocess.PIPE)
@@ -199,8 +217,15 @@ class FileFailures(unittest.TestCase):
                 self.assertIsNone(process.poll(), "the write ended before the signal")
                 process.send_signal(sig)
                 out, err = process.communicate(timeout=60)
-                self.assertEqual((process.returncode, out, err), (130, b"", b""))
+                self.assertEqual((process.returncode, out, err), (status, b"", b""))
                 self.assert_old_file_alone_and_intact()
+
+    def has_unnamed_files(self):
+        try:
+            os.close(os.open(self.folder, os.O_TMPFILE | os.O_WRONLY, 0o600))
+            return True
+        except OSError:
+            return False
 
     def test_standard_output_to_a_full_device(self):
         with open("/dev/full", "wb") as full:
