@@ -1,6 +1,7 @@
 #include "ui/ControlFactory.h"
 
 #include "ui/PictureBox.h"
+#include "ui/RepaintingProgressBar.h"
 #include "ui/ResultListModel.h"
 #include "ui/ResultListView.h"
 #include "ui/SaveDialogComponent.h"
@@ -8,7 +9,6 @@
 
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
@@ -86,7 +86,7 @@ QPushButton* ControlFactory::PushButton(QWidget& parent, const ControlSpec& spec
 }
 
 QProgressBar* ControlFactory::ProgressBar(QWidget& parent, const ControlSpec& spec) {
-    auto* bar = new QProgressBar(&parent);
+    auto* bar = new RepaintingProgressBar(&parent);
     bar->setRange(0, kProgressMaximum);
     bar->setValue(0);
     bar->setTextVisible(false);

@@ -191,10 +191,21 @@ class Session:
     def client_pixel(self, shot, x, y):
         return shot.pixel(self.origin[0] + x, self.origin[1] + y)
 
+    def pointer(self):
+        """(x, y) of the mouse pointer on the screen."""
+        out = run_x(self.display, "xdotool", "getmouselocation", "--shell").decode()
+        values = dict(line.split("=", 1) for line in out.split() if "=" in line)
+        return int(values["X"]), int(values["Y"])
+
     def click_control_at(self, x, y, button=1):
         """Clicks at client coordinates (x, y) of the main window."""
-        run_x(self.display, "xdotool", "mousemove", "--sync", str(self.origin[0] + x),
-              str(self.origin[1] + y), "click", str(button))
+        target = (self.origin[0] + x, self.origin[1] + y)
+        # `mousemove --sync` to where the pointer already is waits for a move
+        # that never comes (about 15 s) before it gives up.
+        if self.pointer() != target:
+            run_x(self.display, "xdotool", "mousemove", "--sync", str(target[0]),
+                  str(target[1]))
+        run_x(self.display, "xdotool", "click", str(button))
 
     def type_text(self, text):
         run_x(self.display, "xdotool", "type", "--delay", "30", text)

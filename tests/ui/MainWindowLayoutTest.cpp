@@ -143,7 +143,7 @@ const std::vector<Expected>& ExpectedControls() {
              kBlack,
              true},
             {N::kProgressBar,
-             "QProgressBar",
+             "RepaintingProgressBar",
              N::kDashboardGroup,
              {17, 63, 191, 20},
              {259, 212},
