@@ -1,5 +1,6 @@
 #include "ui/SaveFileDialog.h"
 
+#include "export/SaveTarget.h"
 #include "ui/ControlNames.h"
 
 #include <QCoreApplication>
@@ -39,6 +40,12 @@ void SaveFileDialog::accept() {
         const QString folder = QFileInfo(files.constFirst()).absolutePath();
         if (!QFileInfo(folder).isDir()) {
             RefuseMissingFolder(folder);
+            return;
+        }
+        if (SaveTarget::Inspect(files.constFirst()).Refusal() == SaveOutcome::NotRegularFile) {
+            // A device or a pipe is never replaced, so there is nothing to ask:
+            // the save refuses the name and says why.
+            QDialog::accept();
             return;
         }
     }

@@ -17,7 +17,9 @@ public:
     // documents folder, or the home folder where there is none.
     static QString DefaultFolder();
 
-    // Refuses a name whose folder does not exist; otherwise as Qt's dialog.
+    // Refuses a name whose folder does not exist; takes a name that is no
+    // regular file without the overwrite question (the save refuses it);
+    // otherwise as Qt's dialog.
     void accept() override;
 
 private:

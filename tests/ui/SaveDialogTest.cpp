@@ -19,6 +19,10 @@
 #include <functional>
 #include <utility>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 namespace {
 
 // Runs `answer` on the save dialog once it is open and returns what the real
@@ -221,6 +225,30 @@ TEST_F(SaveDialog, NameInAFolderThatDoesNotExistIsRefusedInTheDialog) {
     }
     EXPECT_EQ(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
               QStringList{QStringLiteral("file.txt")});
+}
+
+// A pipe is never replaced: the dialog takes its name without the overwrite
+// question, and the save then refuses it.
+TEST_F(SaveDialog, NameOfAPipeIsTakenWithoutTheOverwriteQuestion) {
+#ifdef Q_OS_UNIX
+    const QString pipe = dir_.filePath(QStringLiteral("pipe.txt"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
+    bool asked = false;
+    const QString path = AskWith(Settings(), [&](QFileDialog& dialog) {
+        AnswerNextModal<QMessageBox>(dialog, [&](QMessageBox& question) {
+            asked = true;
+            question.button(QMessageBox::No)->click();
+        });
+        TypeNameAndAccept(dialog, QStringLiteral("pipe.txt"));
+        if (dialog.isVisible()) {
+            dialog.reject();
+        }
+    });
+    EXPECT_FALSE(asked);
+    EXPECT_EQ(path, pipe);
+#else
+    GTEST_SKIP() << "pipes with names are made with mkfifo";
+#endif
 }
 
 }  // namespace

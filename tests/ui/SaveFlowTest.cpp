@@ -18,6 +18,10 @@
 #include <memory>
 #include <vector>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 namespace {
 
 // Answers the save dialog with a queued path (empty: cancel) and records every
@@ -28,7 +32,8 @@ QByteArray ReadFile(const QString& path) {
 }
 
 QStringList Entries(const QString& folder) {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                  QDir::NoDotAndDotDot);
 }
 
 const QString kSuccess = QStringLiteral("恭喜，保存成功！");
@@ -116,11 +121,34 @@ TEST_F(SaveFlow, FailureSaysWhyAndKeepsTheOldFile) {
     AppendRange(12345, 3);
     const QString old = PlaceOldFile(QStringLiteral("keep.txt"));
     ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("folder.txt")));
-    prompts_.answer = dir_.filePath(QStringLiteral("folder.txt"));
-    panel_->SaveMailboxAddresses();
-    EXPECT_EQ(prompts_.messages,
-              std::vector<QString>{QStringLiteral("对不起，保存失败：该名称是一个文件夹！")});
+    ASSERT_TRUE(QFile::link(dir_.filePath(QStringLiteral("missing.txt")),
+                            dir_.filePath(QStringLiteral("dangling.txt"))));
+    QStringList entries = {QStringLiteral("dangling.txt"), QStringLiteral("folder.txt"),
+                           QStringLiteral("keep.txt")};
+#ifdef Q_OS_UNIX
+    ASSERT_EQ(
+        ::mkfifo(QFile::encodeName(dir_.filePath(QStringLiteral("pipe.txt"))).constData(), 0644),
+        0);
+    entries << QStringLiteral("pipe.txt");
+#endif
+    const struct {
+        const char* name;
+        QString message;
+    } cases[] = {
+        {"folder.txt", QStringLiteral("对不起，保存失败：该名称是一个文件夹！")},
+        {"dangling.txt", QStringLiteral("对不起，保存失败：该名称不是普通文件！")},
+#ifdef Q_OS_UNIX
+        {"pipe.txt", QStringLiteral("对不起，保存失败：该名称不是普通文件！")},
+#endif
+    };
+    for (const auto& c : cases) {
+        prompts_.messages.clear();
+        prompts_.answer = dir_.filePath(QString::fromLatin1(c.name));
+        panel_->SaveMailboxAddresses();
+        EXPECT_EQ(prompts_.messages, std::vector<QString>{c.message}) << c.name;
+    }
     EXPECT_EQ(ReadFile(old), kOldBytes);
+    EXPECT_EQ(Entries(dir_.path()), entries);
 }
 
 TEST_F(SaveFlow, LongSaveRunsBehindProgressDialogAndSucceeds) {
