@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <functional>
 #include <utility>
 
@@ -17,8 +19,10 @@ class WindowEvents;
 namespace EventBinding {
 
 using Action = std::function<void()>;
-// Returns false to swallow the key.
-using KeyHandler = std::function<bool(int keyCode, int modifiers)>;
+// Returns false to swallow the key. `text` holds the characters that the key
+// types (empty for keys that type none): keys of other scripts share the
+// codes of the ASCII keys.
+using KeyHandler = std::function<bool(int keyCode, int modifiers, const QString& text)>;
 // Returns false to swallow the mouse event.
 using MouseHandler = std::function<bool(int x, int y, int modifiers)>;
 // Returns true to be called again in the same idle spell.

@@ -14,5 +14,5 @@ bool KeyPressFilter::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     const VirtualKeys::KeyStroke stroke = VirtualKeys::StrokeOf(*static_cast<QKeyEvent*>(event));
-    return !handler_(stroke.code, stroke.modifiers);
+    return !handler_(stroke.code, stroke.modifiers, stroke.text);
 }

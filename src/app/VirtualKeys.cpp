@@ -111,7 +111,8 @@ int ModifierBitsOf(int key, Qt::KeyboardModifiers modifiers) {
 }
 
 KeyStroke StrokeOf(const QKeyEvent& event) {
-    return {CodeOf(event.key(), event.modifiers()), ModifierBitsOf(event.key(), event.modifiers())};
+    return {CodeOf(event.key(), event.modifiers()), ModifierBitsOf(event.key(), event.modifiers()),
+            event.text()};
 }
 
 }  // namespace VirtualKeys

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <Qt>
 
 class QKeyEvent;
@@ -23,6 +24,7 @@ int ModifierBitsOf(int key, Qt::KeyboardModifiers modifiers);
 struct KeyStroke {
     int code;
     int modifiers;
+    QString text;  // the characters that the key types; empty for keys that type none
 };
 KeyStroke StrokeOf(const QKeyEvent& event);
 

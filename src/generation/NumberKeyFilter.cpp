@@ -20,10 +20,6 @@ constexpr int kPageUp = 33;  // PageUp, PageDown, End, Home, the four arrows
 constexpr int kDown = 40;
 constexpr int kInsert = 45;
 constexpr int kDelete = 46;
-constexpr int kDigit0 = 48;
-constexpr int kDigit9 = 57;
-constexpr int kKeypad0 = 96;
-constexpr int kKeypad9 = 105;
 constexpr int kLeftWindows = 91;  // left and right Windows keys, application key
 constexpr int kApplications = 93;
 constexpr int kF1 = 112;
@@ -42,8 +38,8 @@ bool InRange(int value, int low, int high) {
 
 }  // namespace
 
-NumberKeyFilter::Decision NumberKeyFilter::Decide(int virtualKey, int modifiers, int textLength,
-                                                  int selectionLength) {
+NumberKeyFilter::Decision NumberKeyFilter::Decide(int virtualKey, int modifiers, QStringView text,
+                                                  int textLength, int selectionLength) {
     if (IsEditingOrNavigationKey(virtualKey)) {
         return Decision::Pass;
     }
@@ -54,21 +50,11 @@ NumberKeyFilter::Decision NumberKeyFilter::Decide(int virtualKey, int modifiers,
     if ((modifiers & kCtrl) != 0) {
         return IsClipboardOrUndoShortcut(virtualKey) ? Decision::Pass : Decision::Swallow;
     }
-    if (IsDigitKey(virtualKey)) {
-        return DecideDigit(modifiers, textLength, selectionLength);
-    }
-    if (InRange(virtualKey, kKeypad0, kKeypad9)) {
-        // Keypad digits type a digit whatever Shift says.
-        return DecideDigit(modifiers & ~kShift, textLength, selectionLength);
-    }
-    return Decision::Swallow;
+    // Main-row and keypad digits alike; Shift+1 types "!" and is swallowed.
+    return IsAsciiDigit(text) ? DecideDigit(textLength, selectionLength) : Decision::Swallow;
 }
 
-NumberKeyFilter::Decision NumberKeyFilter::DecideDigit(int modifiers, int textLength,
-                                                       int selectionLength) {
-    if ((modifiers & kShift) != 0) {
-        return Decision::Swallow;  // Shift turns a main-row digit into a symbol
-    }
+NumberKeyFilter::Decision NumberKeyFilter::DecideDigit(int textLength, int selectionLength) {
     const int replaced = std::clamp(selectionLength, 0, textLength);
     if (textLength - replaced + 1 > kMaxAccountDigits) {
         return Decision::SwallowTooManyDigits;
@@ -76,8 +62,8 @@ NumberKeyFilter::Decision NumberKeyFilter::DecideDigit(int modifiers, int textLe
     return Decision::Pass;
 }
 
-bool NumberKeyFilter::IsDigitKey(int virtualKey) {
-    return InRange(virtualKey, kDigit0, kDigit9);
+bool NumberKeyFilter::IsAsciiDigit(QStringView text) {
+    return text.size() == 1 && text.front() >= u'0' && text.front() <= u'9';
 }
 
 bool NumberKeyFilter::IsEditingOrNavigationKey(int virtualKey) {

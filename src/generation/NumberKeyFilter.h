@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringView>
+
 // Decides what a number box does with a key that goes down in it. Keys arrive
 // as Windows virtual-key codes (keypad digits already as the main-row digits
 // 48 to 57) with the modifier bits of the event layer.
@@ -15,13 +17,18 @@ public:
     static constexpr int kShift = 1 << 1;
     static constexpr int kAlt = 1 << 2;
 
-    // `textLength` is the box's current length, `selectionLength` the length
-    // of the selected text that a typed character would replace.
-    static Decision Decide(int virtualKey, int modifiers, int textLength, int selectionLength);
+    // `text` is what the key types. A key types into the box only when its
+    // text is one ASCII digit "0" to "9": digits of other scripts (full-width,
+    // Arabic-Indic, Devanagari) arrive with the ASCII digits' key codes, so
+    // the code alone cannot tell them apart. `textLength` is the box's current
+    // length, `selectionLength` the length of the selected text that a typed
+    // character would replace.
+    static Decision Decide(int virtualKey, int modifiers, QStringView text, int textLength,
+                           int selectionLength);
 
 private:
-    static bool IsDigitKey(int virtualKey);
+    static bool IsAsciiDigit(QStringView text);
     static bool IsEditingOrNavigationKey(int virtualKey);
     static bool IsClipboardOrUndoShortcut(int virtualKey);
-    static Decision DecideDigit(int modifiers, int textLength, int selectionLength);
+    static Decision DecideDigit(int textLength, int selectionLength);
 };

@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -63,7 +64,11 @@ TransparentLabel* ControlFactory::Label(QWidget& parent, const ControlSpec& spec
 }
 
 QLineEdit* ControlFactory::EditBox(QWidget& parent, const ControlSpec& spec) {
-    return Place(new QLineEdit(&parent), spec);
+    auto* box = new QLineEdit(&parent);
+    // No length limit (Qt's default is 32,767): pasted text of any length
+    // stays whole, its digit count shows, and the checks judge it.
+    box->setMaxLength(std::numeric_limits<int>::max());
+    return Place(box, spec);
 }
 
 ResultListView* ControlFactory::ReportList(QWidget& parent, const ControlSpec& spec,

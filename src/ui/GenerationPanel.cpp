@@ -135,17 +135,17 @@ void GenerationPanel::OnEndNumberChanged() {
     ui_.endMonitor->setText(DigitCountText(static_cast<int>(ui_.endBox->text().size())));
 }
 
-bool GenerationPanel::OnStartNumberKey(int keyCode, int modifiers) {
-    return FilterKey(*ui_.startBox, keyCode, modifiers);
+bool GenerationPanel::OnStartNumberKey(int keyCode, int modifiers, const QString& text) {
+    return FilterKey(*ui_.startBox, keyCode, modifiers, text);
 }
 
-bool GenerationPanel::OnEndNumberKey(int keyCode, int modifiers) {
-    return FilterKey(*ui_.endBox, keyCode, modifiers);
+bool GenerationPanel::OnEndNumberKey(int keyCode, int modifiers, const QString& text) {
+    return FilterKey(*ui_.endBox, keyCode, modifiers, text);
 }
 
-bool GenerationPanel::FilterKey(QLineEdit& box, int keyCode, int modifiers) {
+bool GenerationPanel::FilterKey(QLineEdit& box, int keyCode, int modifiers, const QString& text) {
     const auto decision =
-        NumberKeyFilter::Decide(keyCode, modifiers, static_cast<int>(box.text().size()),
+        NumberKeyFilter::Decide(keyCode, modifiers, text, static_cast<int>(box.text().size()),
                                 static_cast<int>(box.selectedText().size()));
     if (decision == NumberKeyFilter::Decision::SwallowTooManyDigits) {
         ShowMessageAndReturnTo(kTooManyDigitsMessage.toString(), &box);

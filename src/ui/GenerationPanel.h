@@ -35,14 +35,14 @@ public:
     void OnTimerTick();
     void OnStartNumberChanged();
     void OnEndNumberChanged();
-    bool OnStartNumberKey(int keyCode, int modifiers);
-    bool OnEndNumberKey(int keyCode, int modifiers);
+    bool OnStartNumberKey(int keyCode, int modifiers, const QString& text);
+    bool OnEndNumberKey(int keyCode, int modifiers, const QString& text);
 
 private:
     void OnRunEnded(RunOutcome outcome);
     void Refresh();
     void UpdateButtons();
-    bool FilterKey(QLineEdit& box, int keyCode, int modifiers);
+    bool FilterKey(QLineEdit& box, int keyCode, int modifiers, const QString& text);
     void ShowMessageAndReturnTo(const QString& message, QLineEdit* box);
     void ShowStatus(const QString& text);
 

@@ -100,13 +100,15 @@ protected:
 };
 
 TEST_F(EventLayerTest, KeyPressedComesFirstAndASwallowedKeyChangesNothing) {
-    // Digits pass; everything else is swallowed.
+    // Keys that type an ASCII digit pass; everything else is swallowed.
     BindAndLoad({
         Binding::KeyPressed(*Edit(),
-                            [this](int code, int modifiers) {
+                            [this](int code, int modifiers, const QString& text) {
                                 log_.push_back("key " + std::to_string(code) + "/" +
-                                               std::to_string(modifiers));
-                                return code >= 48 && code <= 57;
+                                               std::to_string(modifiers) + "/" +
+                                               text.toStdString());
+                                return text.size() == 1 && text.front() >= u'0' &&
+                                       text.front() <= u'9';
                             }),
         Binding::ContentChanged(
             *Edit(), [this] { log_.push_back("changed " + Edit()->text().toStdString()); }),
@@ -121,8 +123,13 @@ TEST_F(EventLayerTest, KeyPressedComesFirstAndASwallowedKeyChangesNothing) {
     QApplication::sendEvent(Edit(), &ctrlAlone);
     QKeyEvent ctrlThree(QEvent::KeyPress, Qt::Key_3, Qt::ControlModifier, QStringLiteral("3"));
     QApplication::sendEvent(Edit(), &ctrlThree);
-    EXPECT_EQ(log_, (std::vector<std::string>{"key 52/0", "changed 4", "key 88/0", "key 50/0",
-                                              "changed 42", "key 8/0", "key 17/0", "key 51/1"}));
+    // The key's text comes along: digits of other scripts share the codes of
+    // the ASCII digits.
+    QKeyEvent fullWidthOne(QEvent::KeyPress, Qt::Key_1, Qt::NoModifier, QStringLiteral("１"));
+    QApplication::sendEvent(Edit(), &fullWidthOne);
+    EXPECT_EQ(log_, (std::vector<std::string>{"key 52/0/4", "changed 4", "key 88/0/x", "key 50/0/2",
+                                              "changed 42", "key 8/0/\b", "key 17/0/", "key 51/1/3",
+                                              "key 49/0/１"}));
     // Ctrl+3 passed the handler; the box itself does not insert a Ctrl chord.
     EXPECT_EQ(Edit()->text(), QStringLiteral("42"));
 }
@@ -225,7 +232,9 @@ concept TickRow = requires(Control& control, Handler handler) {
 };
 
 using NoArguments = decltype([] {});
-using KeyArguments = decltype([](int /*code*/, int /*modifiers*/) { return true; });
+using KeyArguments = decltype([](int /*code*/, int /*modifiers*/, const QString& /*text*/) {
+    return true;
+});
 using MouseArguments = decltype([](int /*x*/, int /*y*/, int /*modifiers*/) { return true; });
 
 static_assert(ClickRow<QPushButton, NoArguments>);

@@ -12,6 +12,9 @@
 #include "ui/ResultListView.h"
 #include "ui/TransparentLabel.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -120,6 +123,43 @@ TEST_F(GenerationFlowTest, DigitCountersFollowTheText) {
     Ui().endBox->setText(QStringLiteral("1234567890123"));
     EXPECT_EQ(Ui().endMonitor->text(), QStringLiteral("已输入13位"));
     EXPECT_TRUE(prompts_.messages.empty());
+}
+
+// Digits of other scripts arrive with the ASCII digits' key codes and are
+// swallowed; the ASCII digits between them get in.
+TEST_F(GenerationFlowTest, OnlyAsciiDigitsCanBeTyped) {
+    auto* box = Ui().startBox;
+    box->setFocus();
+    const struct {
+        Qt::Key key;
+        const char* text;
+    } keys[] = {{Qt::Key_1, "1"}, {Qt::Key_1, "１"}, {Qt::Key_3, "٣"},
+                {Qt::Key_5, "५"}, {Qt::Key_0, "0"},  {Qt::Key_9, "９"}};
+    for (const auto& k : keys) {
+        QKeyEvent press(QEvent::KeyPress, k.key, Qt::NoModifier, QString::fromUtf8(k.text));
+        QApplication::sendEvent(box, &press);
+    }
+    EXPECT_EQ(box->text(), QStringLiteral("10"));
+    EXPECT_EQ(Ui().startMonitor->text(), QStringLiteral("已输入2位"));
+    EXPECT_TRUE(prompts_.messages.empty());
+}
+
+// Pasting is not filtered: a long text stays whole and is counted; the start
+// click refuses it.
+TEST_F(GenerationFlowTest, PastedTextOfAnyLengthIsKeptCountedAndRefusedAtStart) {
+    const QString pasted = QString(40000, QLatin1Char('7'));
+    QApplication::clipboard()->setText(pasted);
+    auto* box = Ui().startBox;
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box->text(), pasted);
+    EXPECT_EQ(Ui().startMonitor->text(), QStringLiteral("已输入40000位"));
+    Ui().endBox->setText(QStringLiteral("12346"));
+    ClickStart();
+    ASSERT_EQ(prompts_.messages.size(), 1u);
+    EXPECT_EQ(prompts_.messages.front(), kTooManyDigitsMessage.toString());
+    EXPECT_EQ(app_->Run().State(), RunState::Idle);
+    EXPECT_EQ(box->text(), pasted);
 }
 
 TEST_F(GenerationFlowTest, AThirteenthTypedDigitIsRefusedWithItsMessage) {
