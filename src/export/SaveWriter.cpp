@@ -1,7 +1,6 @@
 #include "export/SaveWriter.h"
 
 #include "export/AlignedBuffer.h"
-#include "export/BlockPipeline.h"
 #include "export/LineFormatter.h"
 #include "export/ReplacementFile.h"
 #include "export/SaveTarget.h"
@@ -30,18 +29,16 @@ SaveOutcome SaveWriter::Write(const QString& path, const CancelCheck& cancelled)
     if (target.Refusal() != SaveOutcome::Saved) {
         return target.Refusal();
     }
-    const bool threaded = Threaded();
-    const ReplacementFile::Opened opened = ReplacementFile::Open(target, threaded);
+    const ReplacementFile::Opened opened = ReplacementFile::Open(target, /*bypassCache=*/true);
     if (opened.outcome != SaveOutcome::Saved) {
         return opened.outcome;
     }
-    const SaveOutcome outcome =
-        threaded ? WriteThreaded(*opened.file, cancelled) : WriteInline(*opened.file, cancelled);
+    const SaveOutcome outcome = WriteBlocks(*opened.file, cancelled);
     // Uncommitted, the new file goes away with `opened` and the target stays as it was.
     return outcome == SaveOutcome::Saved ? opened.file->Commit() : outcome;
 }
 
-SaveOutcome SaveWriter::WriteInline(ReplacementFile& file, const CancelCheck& cancelled) const {
+SaveOutcome SaveWriter::WriteBlocks(ReplacementFile& file, const CancelCheck& cancelled) const {
     LineFormatter formatter(runs_, kind_, domain_, ending_);
     const std::int64_t total = formatter.TotalBytes();
     const auto blockBytes = static_cast<std::size_t>(
@@ -49,7 +46,7 @@ SaveOutcome SaveWriter::WriteInline(ReplacementFile& file, const CancelCheck& ca
     const AlignedBuffer buffer(blockBytes);
     const std::span<char> block = buffer.Bytes().first(blockBytes);
     std::int64_t done = 0;
-    // FillExactly: every block but the last is whole, as writes around the cache need.
+    // Every block but the last is whole, as writes around the cache need.
     for (std::size_t bytes = formatter.FillExactly(block); bytes != 0;
          bytes = formatter.FillExactly(block)) {
         if (cancelled && cancelled()) {
@@ -60,27 +57,6 @@ SaveOutcome SaveWriter::WriteInline(ReplacementFile& file, const CancelCheck& ca
             return outcome;
         }
         done += static_cast<std::int64_t>(bytes);
-        if (progress_) {
-            progress_(done, total);
-        }
-    }
-    return SaveOutcome::Saved;
-}
-
-SaveOutcome SaveWriter::WriteThreaded(ReplacementFile& file, const CancelCheck& cancelled) const {
-    LineFormatter formatter(runs_, kind_, domain_, ending_);
-    const std::int64_t total = formatter.TotalBytes();
-    BlockPipeline blocks(std::move(formatter), blockBytes_);
-    std::int64_t done = 0;
-    for (std::span<const char> block = blocks.NextBlock(); !block.empty();
-         block = blocks.NextBlock()) {
-        if (cancelled && cancelled()) {
-            return SaveOutcome::Cancelled;
-        }
-        if (const SaveOutcome outcome = file.Write(block); outcome != SaveOutcome::Saved) {
-            return outcome;
-        }
-        done += static_cast<std::int64_t>(block.size());
         if (progress_) {
             progress_(done, total);
         }

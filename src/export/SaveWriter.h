@@ -36,8 +36,9 @@ class ReplacementFile;
 // system returned. A target that is not a regular file is refused untouched;
 // see SaveTarget.
 //
-// Long texts are formatted on a thread of their own and written around the
-// system's file cache; short ones start no thread.
+// The text is formatted block by block on the calling thread (no thread is
+// started) and written around the system's file cache where the file system
+// allows it: the disk is the limit, and formatting costs a small share of it.
 class SaveWriter {
 public:
     // Reported from the writing thread after each block: bytes written, bytes in all.
@@ -47,8 +48,6 @@ public:
     using CancelCheck = std::function<bool()>;
 
     static constexpr std::size_t kDefaultBlockBytes = std::size_t{8} << 20;
-    // Texts longer than this are formatted ahead on a second thread.
-    static constexpr std::int64_t kDefaultThreadedBytes = std::int64_t{32} << 20;
 
     SaveWriter(std::vector<ResultStore::Run> runs, SaveKind kind, QByteArray domain,
                LineEnding ending = LineEnding::CrLf);
@@ -58,7 +57,6 @@ public:
     std::int64_t TotalBytes() const;
     // Size of the blocks handed to the file (at least 1).
     void SetBlockBytes(std::size_t bytes) { blockBytes_ = std::max<std::size_t>(bytes, 1); }
-    void SetThreadedBytes(std::int64_t bytes) { threadedBytes_ = bytes; }
     void SetProgress(Progress progress) { progress_ = std::move(progress); }
 
     // Writes the text to `path` (a name typed by the user; links are followed).
@@ -66,15 +64,12 @@ public:
     SaveOutcome Write(const QString& path, const std::atomic<bool>& cancel) const;
 
 private:
-    bool Threaded() const { return TotalBytes() > threadedBytes_; }
-    SaveOutcome WriteInline(ReplacementFile& file, const CancelCheck& cancelled) const;
-    SaveOutcome WriteThreaded(ReplacementFile& file, const CancelCheck& cancelled) const;
+    SaveOutcome WriteBlocks(ReplacementFile& file, const CancelCheck& cancelled) const;
 
     std::vector<ResultStore::Run> runs_;
     SaveKind kind_;
     QByteArray domain_;
     LineEnding ending_;
     std::size_t blockBytes_ = kDefaultBlockBytes;
-    std::int64_t threadedBytes_ = kDefaultThreadedBytes;
     Progress progress_;
 };

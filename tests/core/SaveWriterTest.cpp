@@ -158,19 +158,13 @@ TEST_F(SaveWriterFaults, OverwriteWithFewerRowsLeavesOnlyTheNewText) {
     EXPECT_EQ(Entries(folder_), QStringList{QStringLiteral("old.txt")});
 }
 
-// Inline and on the formatting thread, in blocks that can bypass the cache
-// (4096 bytes) and in blocks that cannot.
+// In blocks that can bypass the cache (4096 bytes) and in blocks that cannot.
 TEST_F(SaveWriterFaults, LargeSaveInSmallBlocksEqualsSaveTextAndReportsProgress) {
     const RangeStore store(99990000, 30000);
     const QByteArray expected = SaveText(store, SaveKind::MailboxAddresses);
-    const struct {
-        std::size_t blockBytes;
-        bool threaded;
-    } cases[] = {{4096, false}, {4096, true}, {5000, true}};
-    for (const auto& c : cases) {
+    for (const std::size_t blockBytes : {4096, 5000}) {
         SaveWriter writer = SaveWriter::FromStore(store, SaveKind::MailboxAddresses);
-        writer.SetBlockBytes(c.blockBytes);
-        writer.SetThreadedBytes(c.threaded ? 0 : SaveWriter::kDefaultThreadedBytes);
+        writer.SetBlockBytes(blockBytes);
         std::int64_t lastDone = 0;
         std::int64_t reports = 0;
         writer.SetProgress([&](std::int64_t done, std::int64_t total) {
@@ -181,9 +175,9 @@ TEST_F(SaveWriterFaults, LargeSaveInSmallBlocksEqualsSaveTextAndReportsProgress)
         });
         const QString path = folder_ + QStringLiteral("/big.txt");
         ASSERT_EQ(writer.Write(path, noCancel_), SaveOutcome::Saved);
-        EXPECT_EQ(ReadFile(path), expected) << c.blockBytes << " " << c.threaded;
+        EXPECT_EQ(ReadFile(path), expected) << blockBytes;
         EXPECT_EQ(lastDone, expected.size());
-        EXPECT_EQ(reports, (expected.size() + c.blockBytes - 1) / c.blockBytes);
+        EXPECT_EQ(reports, (expected.size() + blockBytes - 1) / blockBytes);
         EXPECT_EQ(Entries(folder_), QStringList{QStringLiteral("big.txt")});
     }
 }
