@@ -5,6 +5,7 @@
 // 2,147,483,647 rows, and how long a pause takes to hold the worker.
 // Goals: the fill takes under 10 s; resident memory stays under 150 MB.
 
+#include "generation/NumberRules.h"
 #include "generation/ResultStore.h"
 #include "generation/RunController.h"
 
@@ -52,14 +53,14 @@ FillResult Fill(RunController& run, std::vector<Sample>& samples) {
     });
     FillResult result;
     const auto start = Clock::now();
-    if (run.StartRun(kFirstAccount, kFirstAccount + ResultStore::kMaxRows - 1) !=
+    if (run.StartRun(kFirstAccount, LastAccountOf(kFirstAccount, ResultStore::kMaxRows)) !=
         RunController::StartResult::Started) {
         std::fprintf(stderr, "the run did not start\n");
         return result;
     }
     while (!ended) {
         QCoreApplication::processEvents();
-        const std::int64_t rows = run.RowsMade();
+        const std::int64_t rows = run.CurrentDashboardValues().rowsMade;
         const double resident = ResidentMb();
         result.peakResidentMb = std::max(result.peakResidentMb, resident);
         for (Sample& sample : samples) {
@@ -78,7 +79,7 @@ FillResult Fill(RunController& run, std::vector<Sample>& samples) {
 // Starts a fresh run, pauses it after 50 ms and measures until the worker sleeps.
 double PauseLatencyMs(ResultStore& store, RunController& run) {
     store.ClearResultRows();
-    run.StartRun(kFirstAccount, kFirstAccount + ResultStore::kMaxRows - 1);
+    run.StartRun(kFirstAccount, LastAccountOf(kFirstAccount, ResultStore::kMaxRows));
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     const auto click = Clock::now();
     run.PauseOrContinueRun();

@@ -5,14 +5,11 @@
 
 class QKeyEvent;
 
-// Key codes and modifier bits as the key-pressed event delivers them: Windows
-// virtual-key codes built from Qt's key and modifiers, so that keys made up
-// by tests (which carry no native codes) come out the same as real ones.
+// Key codes and modifier bits as the key-pressed event delivers them
+// (generation/VirtualKeyCodes.h), built from Qt's key and modifiers, so that
+// keys made up by tests (which carry no native codes) come out the same as
+// real ones.
 namespace VirtualKeys {
-
-inline constexpr int kCtrlBit = 1 << 0;
-inline constexpr int kShiftBit = 1 << 1;
-inline constexpr int kAltBit = 1 << 2;
 
 // The virtual-key code of `key`; the keypad's digits, minus, decimal point
 // and divide give the codes of the main keys. 0 for a key without a code.

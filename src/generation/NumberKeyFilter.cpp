@@ -1,36 +1,13 @@
 #include "generation/NumberKeyFilter.h"
 
 #include "generation/NumberRules.h"
+#include "generation/VirtualKeyCodes.h"
 
 #include <algorithm>
 
 namespace {
 
-// Windows virtual-key codes used below.
-constexpr int kBackspace = 8;
-constexpr int kTab = 9;
-constexpr int kEnter = 13;
-constexpr int kShiftKey = 16;
-constexpr int kControlKey = 17;
-constexpr int kMenuKey = 18;
-constexpr int kPauseKey = 19;
-constexpr int kCapsLock = 20;
-constexpr int kEscape = 27;
-constexpr int kPageUp = 33;  // PageUp, PageDown, End, Home, the four arrows
-constexpr int kDown = 40;
-constexpr int kInsert = 45;
-constexpr int kDelete = 46;
-constexpr int kLeftWindows = 91;  // left and right Windows keys, application key
-constexpr int kApplications = 93;
-constexpr int kF1 = 112;
-constexpr int kF12 = 123;
-constexpr int kNumLock = 144;
-constexpr int kScrollLock = 145;
-constexpr int kKeyA = 65;
-constexpr int kKeyC = 67;
-constexpr int kKeyV = 86;
-constexpr int kKeyX = 88;
-constexpr int kKeyZ = 90;
+using namespace VirtualKeyCodes;
 
 bool InRange(int value, int low, int high) {
     return value >= low && value <= high;
@@ -43,11 +20,11 @@ NumberKeyFilter::Decision NumberKeyFilter::Decide(int virtualKey, int modifiers,
     if (IsEditingOrNavigationKey(virtualKey)) {
         return Decision::Pass;
     }
-    if ((modifiers & kAlt) != 0) {
+    if ((modifiers & kAltBit) != 0) {
         // Alt combinations type nothing into the box; they belong to the system.
         return Decision::Pass;
     }
-    if ((modifiers & kCtrl) != 0) {
+    if ((modifiers & kCtrlBit) != 0) {
         return IsClipboardOrUndoShortcut(virtualKey) ? Decision::Pass : Decision::Swallow;
     }
     // Main-row and keypad digits alike; Shift+1 types "!" and is swallowed.
@@ -71,10 +48,10 @@ bool NumberKeyFilter::IsEditingOrNavigationKey(int virtualKey) {
         case kBackspace:
         case kTab:
         case kEnter:
-        case kShiftKey:
-        case kControlKey:
-        case kMenuKey:
-        case kPauseKey:
+        case kShift:
+        case kControl:
+        case kAlt:
+        case kPause:
         case kCapsLock:
         case kEscape:
         case kInsert:
@@ -83,6 +60,7 @@ bool NumberKeyFilter::IsEditingOrNavigationKey(int virtualKey) {
         case kScrollLock:
             return true;
         default:
+            // PageUp ... Down: the page keys, End, Home and the four arrows.
             return InRange(virtualKey, kPageUp, kDown) || InRange(virtualKey, kF1, kF12) ||
                    InRange(virtualKey, kLeftWindows, kApplications);
     }
@@ -90,11 +68,11 @@ bool NumberKeyFilter::IsEditingOrNavigationKey(int virtualKey) {
 
 bool NumberKeyFilter::IsClipboardOrUndoShortcut(int virtualKey) {
     switch (virtualKey) {
-        case kKeyA:
-        case kKeyC:
-        case kKeyV:
-        case kKeyX:
-        case kKeyZ:
+        case kLetterA:
+        case kLetterC:
+        case kLetterV:
+        case kLetterX:
+        case kLetterZ:
             return true;
         default:
             return false;

@@ -4,7 +4,7 @@
 
 // Decides what a number box does with a key that goes down in it. Keys arrive
 // as Windows virtual-key codes (keypad digits already as the main-row digits
-// 48 to 57) with the modifier bits of the event layer.
+// 48 to 57) with the modifier bits of the event layer (generation/VirtualKeyCodes.h).
 class NumberKeyFilter {
 public:
     enum class Decision {
@@ -12,10 +12,6 @@ public:
         Swallow,               // the key is dropped silently
         SwallowTooManyDigits,  // dropped, and the too-many-digits message is shown
     };
-
-    static constexpr int kCtrl = 1 << 0;
-    static constexpr int kShift = 1 << 1;
-    static constexpr int kAlt = 1 << 2;
 
     // `text` is what the key types. A key types into the box only when its
     // text is one ASCII digit "0" to "9": digits of other scripts (full-width,

@@ -27,5 +27,13 @@ std::optional<std::int64_t> ParseAccountNumber(QStringView text);
 // True when both texts are account numbers and the end's value is greater
 // than the start's value (numeric comparison, never textual).
 bool CheckNumberRange(QStringView start, QStringView end);
+// How many account numbers first ... last hold, both included.
+constexpr std::int64_t AccountCount(std::int64_t first, std::int64_t last) {
+    return last - first + 1;
+}
+// The last of `count` consecutive account numbers from `first`.
+constexpr std::int64_t LastAccountOf(std::int64_t first, std::int64_t count) {
+    return first + count - 1;
+}
 // The digit monitor's text for a box holding `count` characters.
 QString DigitCountText(int count);

@@ -1,5 +1,6 @@
 #include "generation/RunController.h"
 
+#include "generation/NumberRules.h"
 #include "generation/ResultStore.h"
 
 #include <system_error>
@@ -32,7 +33,7 @@ RunController::StartResult RunController::StartRun(std::int64_t start, std::int6
     if (start < 0 || end < start) {
         return StartResult::InvalidRange;
     }
-    const std::int64_t size = end - start + 1;
+    const std::int64_t size = AccountCount(start, end);
     if (size > store_.RemainingCapacity()) {
         return StartResult::NoRoom;
     }
@@ -86,15 +87,10 @@ void RunController::Shutdown() {
     }
 }
 
-std::int64_t RunController::LastAccount() const {
-    const std::int64_t rows = worker_.RowsMade();
-    return rows > 0 ? firstAccount_ + rows - 1 : -1;
-}
-
 DashboardValues RunController::CurrentDashboardValues() const {
     DashboardValues values;
     values.rowsMade = worker_.RowsMade();
-    values.lastAccount = values.rowsMade > 0 ? firstAccount_ + values.rowsMade - 1 : -1;
+    values.lastAccount = values.rowsMade > 0 ? LastAccountOf(firstAccount_, values.rowsMade) : -1;
     values.totalRows = store_.ResultRowCount();
     values.runSize = runSize_;
     values.elapsedMs = ElapsedMs();

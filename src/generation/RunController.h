@@ -54,10 +54,6 @@ public:
     void Shutdown();
 
     RunState State() const { return state_; }
-    // Progress of the current run, or of the last one once it has ended.
-    std::int64_t RowsMade() const { return worker_.RowsMade(); }
-    // The last account number made; -1 before the run's first row.
-    std::int64_t LastAccount() const;
     // The run's generating time in milliseconds, pauses left out.
     std::uint64_t ElapsedMs() const { return clock_.ElapsedMs(tick_()); }
     // Everything the dashboard shows, read at one moment.

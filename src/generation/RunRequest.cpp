@@ -36,10 +36,14 @@ RunRequest RunRequest::CheckRange(QStringView startText, QStringView endText) {
     if (!endValue) {
         return {Fault::NumberRule, Box::End, kNumberRuleMessage.toString()};
     }
-    if (*endValue <= *startValue) {
+    if (!CheckNumberRange(start, end)) {
         return {Fault::RangeRule, Box::End, kRangeRuleMessage.toString()};
     }
     return {*startValue, *endValue};
+}
+
+std::int64_t RunRequest::RowCount() const {
+    return AccountCount(start_, end_);
 }
 
 RunRequest RunRequest::NoRoomFor(std::int64_t start, std::int64_t remainingRows) {
@@ -53,6 +57,6 @@ QString NoRoomMessage(std::int64_t start, std::int64_t remainingRows) {
                QStringLiteral("行），请先清空列表！");
     }
     return QStringLiteral("对不起，列表最多还能添加") + QString::number(remainingRows) +
-           QStringLiteral("行，结束号码最大为") + QString::number(start + remainingRows - 1) +
-           QStringLiteral("，请返回修改！");
+           QStringLiteral("行，结束号码最大为") +
+           QString::number(LastAccountOf(start, remainingRows)) + QStringLiteral("，请返回修改！");
 }

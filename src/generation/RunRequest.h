@@ -28,7 +28,7 @@ public:
     // The parsed range; valid when the check passed.
     std::int64_t Start() const { return start_; }
     std::int64_t End() const { return end_; }
-    std::int64_t RowCount() const { return end_ - start_ + 1; }
+    std::int64_t RowCount() const;
 
 private:
     RunRequest(Fault fault, Box box, QString message);

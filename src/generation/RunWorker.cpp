@@ -1,5 +1,6 @@
 #include "generation/RunWorker.h"
 
+#include "generation/NumberRules.h"
 #include "generation/ResultStore.h"
 
 #include <utility>
@@ -70,7 +71,7 @@ bool RunWorker::MakeRows(std::int64_t first, std::int64_t last) {
             return false;
         }
         store_.AppendResultRow(account);
-        rowsMade_.store(account - first + 1, std::memory_order_relaxed);
+        rowsMade_.store(AccountCount(first, account), std::memory_order_relaxed);
     }
     return true;
 }

@@ -1,5 +1,6 @@
 #include "ui/ControlFactory.h"
 
+#include "dashboard/DashboardFormats.h"
 #include "ui/PictureBox.h"
 #include "ui/RepaintingProgressBar.h"
 #include "ui/ResultListModel.h"
@@ -25,8 +26,6 @@ using ControlLayout::ControlSpec;
 constexpr const char* kProgressBarStyle =
     "QProgressBar { border: 1px solid #7a7a7a; background: #3b4150; }"
     "QProgressBar::chunk { background: #2f6fd6; }";
-
-constexpr int kProgressMaximum = 1000;
 
 QColor ColourOf(int value, const QWidget& window) {
     if (value == ControlLayout::kFaceColour) {
@@ -92,7 +91,7 @@ QPushButton* ControlFactory::PushButton(QWidget& parent, const ControlSpec& spec
 
 QProgressBar* ControlFactory::ProgressBar(QWidget& parent, const ControlSpec& spec) {
     auto* bar = new RepaintingProgressBar(&parent);
-    bar->setRange(0, kProgressMaximum);
+    bar->setRange(0, kProgressFull);
     bar->setValue(0);
     bar->setTextVisible(false);
     bar->setOrientation(Qt::Horizontal);

@@ -45,13 +45,12 @@ void DashboardDisplay::ShowElapsed(std::uint64_t milliseconds) {
 }
 
 void DashboardDisplay::ResetDashboard() {
-    Show(ResetDashboardTexts());
+    Show(DashboardValues{});
 }
 
-void DashboardDisplay::Show(const DashboardTexts& texts) {
-    ShowDigitIndices(texts.digits);
-    bar_->setValue(texts.progressPosition);
-    percent_->setText(texts.percent);
-    total_->setText(texts.total);
-    elapsed_->setText(texts.elapsed);
+void DashboardDisplay::Show(const DashboardValues& values) {
+    ShowDigits(values.lastAccount);
+    ShowProgress(values.rowsMade, values.runSize);
+    ShowTotal(values.totalRows);
+    ShowElapsed(values.elapsedMs);
 }

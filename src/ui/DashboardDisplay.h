@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dashboard/DashboardFormats.h"
 #include "dashboard/DashboardValues.h"
 #include "ui/MainWindowControls.h"
 
@@ -17,13 +18,15 @@ class DashboardDisplay {
 public:
     explicit DashboardDisplay(const MainWindowControls& ui);
 
+    // A value below 0 (no row made yet) shows as 0.
     void ShowDigits(std::int64_t value);
     void ShowProgress(std::int64_t done, std::int64_t size);
     void ShowTotal(std::int64_t total);
     void ShowElapsed(std::uint64_t milliseconds);
+    // Zeros everywhere, the 0 picture in every cell.
     void ResetDashboard();
-    // Everything at once, from one reading of the run.
-    void Show(const DashboardTexts& texts);
+    // Every display at once, from one reading of the run.
+    void Show(const DashboardValues& values);
 
 private:
     void ShowDigitIndices(const std::array<int, kDigitCells>& digits);

@@ -123,7 +123,7 @@ void GenerationPanel::OnTimerTick() {
 void GenerationPanel::Refresh() {
     ui_.resultModel->SyncRowCount();
     if (runStartedOnce_) {
-        dashboard_.Show(FormatDashboard(run_.CurrentDashboardValues()));
+        dashboard_.Show(run_.CurrentDashboardValues());
     }
 }
 

@@ -1,5 +1,4 @@
 #include "dashboard/DashboardFormats.h"
-#include "dashboard/DashboardValues.h"
 
 #include <gtest/gtest.h>
 
@@ -76,30 +75,6 @@ TEST(DashboardFormats, ProgressRoundsDownAndIsFullOnlyWhenComplete) {
         EXPECT_EQ(ProgressPosition(c.done, c.size), c.position) << c.done << "/" << c.size;
         EXPECT_EQ(PercentText(c.done, c.size), QLatin1String(c.percent)) << c.done << "/" << c.size;
     }
-}
-
-TEST(DashboardValues, FormatsEveryDisplayAtOnce) {
-    DashboardValues values;
-    values.lastAccount = 12347;
-    values.totalRows = 53;
-    values.rowsMade = 3;
-    values.runSize = 3;
-    values.elapsedMs = 60001;
-    const DashboardTexts texts = FormatDashboard(values);
-    EXPECT_EQ(texts.digits, (std::array<int, kDigitCells>{0, 0, 0, 0, 0, 0, 0, 1, 2, 3, 4, 7}));
-    EXPECT_EQ(texts.total, QStringLiteral("000000000053"));
-    EXPECT_EQ(texts.elapsed, QStringLiteral("0:01:00.001"));
-    EXPECT_EQ(texts.progressPosition, 1000);
-    EXPECT_EQ(texts.percent, QStringLiteral("100%"));
-}
-
-TEST(DashboardValues, ResetShowsZerosEverywhere) {
-    const DashboardTexts texts = ResetDashboardTexts();
-    EXPECT_EQ(texts.digits, (std::array<int, kDigitCells>{}));
-    EXPECT_EQ(texts.total, QStringLiteral("000000000000"));
-    EXPECT_EQ(texts.elapsed, QStringLiteral("0:00:00.000"));
-    EXPECT_EQ(texts.progressPosition, 0);
-    EXPECT_EQ(texts.percent, QStringLiteral("0%"));
 }
 
 }  // namespace

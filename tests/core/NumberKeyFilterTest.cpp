@@ -1,4 +1,5 @@
 #include "generation/NumberKeyFilter.h"
+#include "generation/VirtualKeyCodes.h"
 
 #include <QString>
 
@@ -8,9 +9,9 @@ namespace {
 
 using Decision = NumberKeyFilter::Decision;
 constexpr int kNone = 0;
-constexpr int kCtrl = NumberKeyFilter::kCtrl;
-constexpr int kShift = NumberKeyFilter::kShift;
-constexpr int kAlt = NumberKeyFilter::kAlt;
+constexpr int kCtrl = VirtualKeyCodes::kCtrlBit;
+constexpr int kShift = VirtualKeyCodes::kShiftBit;
+constexpr int kAlt = VirtualKeyCodes::kAltBit;
 
 struct KeyCase {
     int key;

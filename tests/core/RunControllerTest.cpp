@@ -1,3 +1,4 @@
+#include "dashboard/DashboardFormats.h"
 #include "generation/RunController.h"
 
 #include "generation/ResultStore.h"
@@ -81,11 +82,12 @@ TEST_F(RunControllerTest, SmallRangeRunsToCompletionInOrder) {
     EXPECT_EQ(store_.ResultCellText(1, 1), QStringLiteral("12346@qq.com"));
     EXPECT_EQ(store_.ResultCellText(2, 1), QStringLiteral("12347@qq.com"));
 
-    const DashboardTexts shown = FormatDashboard(controller_.CurrentDashboardValues());
-    EXPECT_EQ(shown.digits, (std::array<int, kDigitCells>{0, 0, 0, 0, 0, 0, 0, 1, 2, 3, 4, 7}));
-    EXPECT_EQ(shown.total, QStringLiteral("000000000003"));
-    EXPECT_EQ(shown.percent, QStringLiteral("100%"));
-    EXPECT_EQ(shown.progressPosition, 1000);
+    const DashboardValues shown = controller_.CurrentDashboardValues();
+    EXPECT_EQ(DigitIndices(shown.lastAccount),
+              (std::array<int, kDigitCells>{0, 0, 0, 0, 0, 0, 0, 1, 2, 3, 4, 7}));
+    EXPECT_EQ(TwelveDigitText(shown.totalRows), QStringLiteral("000000000003"));
+    EXPECT_EQ(PercentText(shown.rowsMade, shown.runSize), QStringLiteral("100%"));
+    EXPECT_EQ(ProgressPosition(shown.rowsMade, shown.runSize), 1000);
 }
 
 TEST_F(RunControllerTest, RunsAppendAndSerialsGoOn) {
@@ -95,7 +97,7 @@ TEST_F(RunControllerTest, RunsAppendAndSerialsGoOn) {
     const RunOutcome second = WaitForEnd();
     EXPECT_EQ(second.rowsMade, 2);
     EXPECT_EQ(controller_.CurrentDashboardValues().totalRows, 7);
-    EXPECT_EQ(controller_.LastAccount(), 20001);
+    EXPECT_EQ(controller_.CurrentDashboardValues().lastAccount, 20001);
     ASSERT_EQ(store_.ResultRowCount(), 7);
     EXPECT_EQ(store_.ResultCellText(5, 0), QStringLiteral("6"));
     EXPECT_EQ(store_.ResultCellText(5, 1), QStringLiteral("20000@qq.com"));

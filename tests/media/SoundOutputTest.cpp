@@ -1,5 +1,5 @@
+#include "RecordingSoundOutput.h"
 #include "media/MediaAssets.h"
-#include "media/RecordingSoundOutput.h"
 #include "media/SoundOutput.h"
 
 #include <gtest/gtest.h>

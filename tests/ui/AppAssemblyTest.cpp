@@ -1,9 +1,9 @@
 #include "FakePrompts.h"
+#include "RecordingSoundOutput.h"
 #include "app/AppAssembly.h"
 #include "app/ModuleState.h"
 #include "app/ShellHandlers.h"
 #include "media/MediaAssets.h"
-#include "media/RecordingSoundOutput.h"
 #include "ui/LoadingSplash.h"
 #include "ui/PictureBox.h"
 

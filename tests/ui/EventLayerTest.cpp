@@ -2,6 +2,7 @@
 #include "app/EventLayer.h"
 #include "app/VirtualKeys.h"
 #include "generation/ResultStore.h"
+#include "generation/VirtualKeyCodes.h"
 #include "ui/MainWindow.h"
 #include "ui/PictureBox.h"
 
@@ -43,18 +44,18 @@ TEST(VirtualKeysTest, CodesAndModifierBitsFollowTheWindowsKeyTable) {
         {Qt::Key_Slash, keypad, 191, 0},
         {Qt::Key_Minus, none, 189, 0},
         {Qt::Key_A, none, 65, 0},
-        {Qt::Key_Z, Qt::ShiftModifier, 90, VirtualKeys::kShiftBit},
-        {Qt::Key_5, Qt::ControlModifier, 53, VirtualKeys::kCtrlBit},
+        {Qt::Key_Z, Qt::ShiftModifier, 90, VirtualKeyCodes::kShiftBit},
+        {Qt::Key_5, Qt::ControlModifier, 53, VirtualKeyCodes::kCtrlBit},
         {Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier, 86,
-         VirtualKeys::kCtrlBit | VirtualKeys::kShiftBit},
-        {Qt::Key_1, Qt::AltModifier, 49, VirtualKeys::kAltBit},
+         VirtualKeyCodes::kCtrlBit | VirtualKeyCodes::kShiftBit},
+        {Qt::Key_1, Qt::AltModifier, 49, VirtualKeyCodes::kAltBit},
         {Qt::Key_Control, Qt::ControlModifier, 17, 0},
         {Qt::Key_Shift, Qt::ShiftModifier, 16, 0},
         {Qt::Key_Alt, Qt::AltModifier, 18, 0},
-        {Qt::Key_Shift, Qt::ControlModifier | Qt::ShiftModifier, 16, VirtualKeys::kCtrlBit},
+        {Qt::Key_Shift, Qt::ControlModifier | Qt::ShiftModifier, 16, VirtualKeyCodes::kCtrlBit},
         {Qt::Key_Backspace, none, 8, 0},
         {Qt::Key_Tab, none, 9, 0},
-        {Qt::Key_Backtab, Qt::ShiftModifier, 9, VirtualKeys::kShiftBit},
+        {Qt::Key_Backtab, Qt::ShiftModifier, 9, VirtualKeyCodes::kShiftBit},
         {Qt::Key_Return, none, 13, 0},
         {Qt::Key_Enter, keypad, 13, 0},
         {Qt::Key_Escape, none, 27, 0},
@@ -69,7 +70,7 @@ TEST(VirtualKeysTest, CodesAndModifierBitsFollowTheWindowsKeyTable) {
         {Qt::Key_Delete, none, 46, 0},
         {Qt::Key_F1, none, 112, 0},
         {Qt::Key_F12, none, 123, 0},
-        {Qt::Key_Exclam, Qt::ShiftModifier, 49, VirtualKeys::kShiftBit},
+        {Qt::Key_Exclam, Qt::ShiftModifier, 49, VirtualKeyCodes::kShiftBit},
         {Qt::Key_Semicolon, none, 186, 0},
         {Qt::Key_Apostrophe, none, 222, 0},
         {Qt::Key_Asterisk, keypad, 106, 0},
@@ -214,21 +215,9 @@ TEST_F(EventLayerTest, TimerTicksReachTheirHandler) {
 }
 
 // A row whose control or handler does not fit its event does not compile.
-template <typename Control, typename Handler>
-concept ClickRow = requires(Control& control, Handler handler) {
-    Binding::Clicked(control, handler);
-};
-template <typename Control, typename Handler>
-concept KeyRow = requires(Control& control, Handler handler) {
-    Binding::KeyPressed(control, handler);
-};
-template <typename Control, typename Handler>
-concept MouseRow = requires(Control& control, Handler handler) {
-    Binding::MouseMoved(control, handler);
-};
-template <typename Control, typename Handler>
-concept TickRow = requires(Control& control, Handler handler) {
-    Binding::Tick(control, handler);
+template <auto Row, typename Control, typename Handler>
+concept Fits = requires(Control& control, Handler handler) {
+    Row(control, handler);
 };
 
 using NoArguments = decltype([] {});
@@ -237,16 +226,17 @@ using KeyArguments = decltype([](int /*code*/, int /*modifiers*/, const QString&
 });
 using MouseArguments = decltype([](int /*x*/, int /*y*/, int /*modifiers*/) { return true; });
 
-static_assert(ClickRow<QPushButton, NoArguments>);
-static_assert(!ClickRow<QLineEdit, NoArguments>, "an edit box raises no click");
-static_assert(!ClickRow<QPushButton, KeyArguments>, "a click delivers no key");
-static_assert(KeyRow<QLineEdit, KeyArguments>);
-static_assert(!KeyRow<QLineEdit, NoArguments>, "a key handler says whether the key passes");
-static_assert(!KeyRow<QPushButton, KeyArguments>);
-static_assert(MouseRow<PictureBox, MouseArguments>);
-static_assert(!MouseRow<PictureBox, KeyArguments>);
-static_assert(!MouseRow<QLineEdit, MouseArguments>);
-static_assert(TickRow<QTimer, NoArguments>);
-static_assert(!TickRow<QPushButton, NoArguments>, "only a timer ticks");
+static_assert(Fits<&Binding::Clicked, QPushButton, NoArguments>);
+static_assert(!Fits<&Binding::Clicked, QLineEdit, NoArguments>, "an edit box raises no click");
+static_assert(!Fits<&Binding::Clicked, QPushButton, KeyArguments>, "a click delivers no key");
+static_assert(Fits<&Binding::KeyPressed, QLineEdit, KeyArguments>);
+static_assert(!Fits<&Binding::KeyPressed, QLineEdit, NoArguments>,
+              "a key handler says whether the key passes");
+static_assert(!Fits<&Binding::KeyPressed, QPushButton, KeyArguments>);
+static_assert(Fits<&Binding::MouseMoved, PictureBox, MouseArguments>);
+static_assert(!Fits<&Binding::MouseMoved, PictureBox, KeyArguments>);
+static_assert(!Fits<&Binding::DoubleClicked, QLineEdit, MouseArguments>);
+static_assert(Fits<&Binding::Tick, QTimer, NoArguments>);
+static_assert(!Fits<&Binding::Tick, QPushButton, NoArguments>, "only a timer ticks");
 
 }  // namespace

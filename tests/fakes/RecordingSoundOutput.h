@@ -9,7 +9,7 @@
 // it, in order.
 class RecordingSoundOutput final : public SoundOutput {
 public:
-    void Play(const QByteArray& wave) override;
+    void Play(const QByteArray& wave) override { played_.append(wave); }
 
     const QList<QByteArray>& PlayedClips() const { return played_; }
     qsizetype PlayCount() const { return played_.size(); }

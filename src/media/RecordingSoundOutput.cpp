@@ -1,5 +1,0 @@
-#include "media/RecordingSoundOutput.h"
-
-void RecordingSoundOutput::Play(const QByteArray& wave) {
-    played_.append(wave);
-}
