@@ -44,8 +44,9 @@ void SaveFileDialog::accept() {
         }
         if (SaveTarget::Inspect(files.constFirst()).Refusal() == SaveOutcome::NotRegularFile) {
             // A device or a pipe is never replaced, so there is nothing to ask:
-            // the save refuses the name and says why.
-            QDialog::accept();
+            // the save refuses the name and says why. QFileDialog's accept is
+            // skipped on purpose: it would ask.
+            QDialog::accept();  // NOLINT(bugprone-parent-virtual-call)
             return;
         }
     }

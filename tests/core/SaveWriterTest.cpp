@@ -1,4 +1,5 @@
 #include "export/BackgroundSave.h"
+#include "export/QtReplacementFile.h"
 #include "export/SaveTarget.h"
 #include "export/SaveText.h"
 #include "export/SaveWriter.h"
@@ -356,6 +357,24 @@ TEST_F(SaveWriterFaults, ReadOnlyMountRefusesWithoutPermission) {
 #endif
 }
 
+// A folder of the kernel's, where no file can be made: the reason is the
+// system's answer (procfs has no such name: ENOENT), not a guess from the free
+// space, which is none there.
+TEST_F(SaveWriterFaults, KernelFolderReasonComesFromTheSystem) {
+#ifdef __linux__
+    if (!QFileInfo(QStringLiteral("/proc/self")).isDir()) {
+        GTEST_SKIP() << "no /proc";
+    }
+    const RangeStore store(12345, 3);
+    EXPECT_EQ(SaveWriter::FromStore(store, SaveKind::AccountNumbers)
+                  .Write(QStringLiteral("/proc/velquin-save.txt"), noCancel_),
+              SaveOutcome::NoFolder);
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/proc/velquin-save.txt")));
+#else
+    GTEST_SKIP() << "/proc is Linux's";
+#endif
+}
+
 // Any other error of the system: a file-size limit (EFBIG) stops the write.
 TEST_F(SaveWriterFaults, OtherWriteErrorCannotWriteAndKeepsTheOldFile) {
 #ifdef __linux__
@@ -410,6 +429,27 @@ TEST_F(SaveWriterFaults, FullDiskKeepsTheOldFile) {
 #else
     GTEST_SKIP() << "a full disk is simulated with a Linux tmpfs";
 #endif
+}
+
+// The portable replacement file (Windows's), tried here: committed it replaces
+// the target, dropped it leaves the target as it was; neither leaves a file.
+TEST_F(SaveWriterFaults, PortableReplacementFileCommitsOrLeavesTheTarget) {
+    for (const bool commit : {false, true}) {
+        PlaceOldFile();
+        const QByteArray text = "12345\r\n";
+        {
+            const ReplacementFile::Opened opened =
+                QtReplacementFile::Open(SaveTarget::Inspect(oldPath_), true);
+            ASSERT_EQ(opened.outcome, SaveOutcome::Saved);
+            ASSERT_EQ(opened.file->Write({text.constData(), static_cast<std::size_t>(text.size())}),
+                      SaveOutcome::Saved);
+            if (commit) {
+                ASSERT_EQ(opened.file->Commit(), SaveOutcome::Saved);
+            }
+        }
+        EXPECT_EQ(ReadFile(oldPath_), commit ? text : oldBytes_) << commit;
+        EXPECT_EQ(Entries(folder_), QStringList{QStringLiteral("old.txt")}) << commit;
+    }
 }
 
 TEST(SaveOutcomeMessage, FailuresSayWhyAndOthersSayNothing) {
