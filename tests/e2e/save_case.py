@@ -2,10 +2,12 @@
 numbers saved as mailbox addresses and as account numbers by typing a path
 into the dialog, the success message, the exact bytes of both files, and a
 second save with a shorter list over the first file, confirmed in the
-overwrite question."""
+overwrite question; then a pipe and a link to a missing file as targets, each
+refused with a message and no question, leaving both as they were."""
 
 import os
 import shutil
+import stat
 import tempfile
 import time
 
@@ -93,7 +95,19 @@ def case(session):
         save_through_dialog(session, SAVE_ADDRESSES_BUTTON, addresses + ".txt",
                             confirm_overwrite=True)
         expect_file(addresses + ".txt", [f"{n}@qq.com" for n in range(20000, 20010)])
-        leftovers = sorted(set(os.listdir(folder)) - {"addresses.txt", "numbers.txt"})
+
+        # Not regular files: the dialog asks nothing, the save refuses them.
+        pipe = os.path.join(folder, "pipe.txt")
+        os.mkfifo(pipe)
+        dangling = os.path.join(folder, "dangling.txt")
+        os.symlink(os.path.join(folder, "elsewhere.txt"), dangling)
+        save_through_dialog(session, SAVE_ADDRESSES_BUTTON, pipe)
+        save_through_dialog(session, SAVE_NUMBERS_BUTTON, dangling)
+        e2e.check(stat.S_ISFIFO(os.lstat(pipe).st_mode), "the pipe was replaced")
+        e2e.check(os.path.islink(dangling), "the link was replaced")
+
+        leftovers = sorted(set(os.listdir(folder)) -
+                           {"addresses.txt", "numbers.txt", "pipe.txt", "dangling.txt"})
         e2e.check(not leftovers, f"files left behind: {leftovers}")
 
         session.key("Escape")
