@@ -1,13 +1,27 @@
 #include "ui/PictureBox.h"
 
+#include "media/GifFrameDelays.h"
+
 #include <QBuffer>
 #include <QImageReader>
 #include <QPainter>
+
+#include <algorithm>
+
+namespace {
+
+// How far behind its schedule an animation may fall and still catch up.
+constexpr qint64 kMaxCatchUpMs = 1000;
+
+}  // namespace
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent), background_(palette().window().color()) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
     frameTimer_.setSingleShot(true);
+    // A coarse timer may fire a twentieth of its interval early or late;
+    // frames of 50 ms keep their pace only with a precise one.
+    frameTimer_.setTimerType(Qt::PreciseTimer);
     connect(&frameTimer_, &QTimer::timeout, this, &PictureBox::ShowNextFrame);
 }
 
@@ -27,9 +41,22 @@ void PictureBox::SetPicture(const QByteArray& imageBytes) {
         }
         frames_.push_back({std::move(image), delay > 0 ? delay : kZeroDelayFrameMs});
     }
+    UseStoredGifDelays(imageBytes);
     loopsLeft_ = reader.loopCount() == 0 ? -1 : reader.loopCount();
-    ScheduleFrame();
+    StartAnimation();
     update();
+}
+
+void PictureBox::UseStoredGifDelays(const QByteArray& imageBytes) {
+    // The reader reports a stored delay of 0 as 100 ms; the file's own values
+    // tell such frames apart from frames that really ask for 100 ms.
+    const std::vector<int> stored = GifFrameDelays(imageBytes);
+    if (stored.size() != frames_.size()) {
+        return;
+    }
+    for (std::size_t i = 0; i < frames_.size(); ++i) {
+        frames_[i].delayMs = stored[i] > 0 ? stored[i] * kMsPerGifDelayUnit : kZeroDelayFrameMs;
+    }
 }
 
 void PictureBox::ClearPicture() {
@@ -53,10 +80,26 @@ void PictureBox::SetOverlay(Overlay overlay) {
     update();
 }
 
-void PictureBox::ScheduleFrame() {
+int PictureBox::CurrentFrameIndex() const {
+    return static_cast<int>(current_);
+}
+
+void PictureBox::StartAnimation() {
     if (frames_.size() > 1) {
-        frameTimer_.start(frames_[current_].delayMs);
+        animationClock_.start();
+        nextFrameDueMs_ = 0;
+        ScheduleNextFrame();
     }
+}
+
+void PictureBox::ScheduleNextFrame() {
+    // Each frame falls due a fixed time after the one before it, counted from
+    // the start of the animation, so a late tick does not delay the frames
+    // after it: they follow quickly until the animation is back on time. After
+    // a long hold-up the animation goes on from now instead.
+    const qint64 now = animationClock_.elapsed();
+    nextFrameDueMs_ = std::max(nextFrameDueMs_, now - kMaxCatchUpMs) + frames_[current_].delayMs;
+    frameTimer_.start(static_cast<int>(std::max<qint64>(nextFrameDueMs_ - now, 0)));
 }
 
 void PictureBox::ShowNextFrame() {
@@ -71,7 +114,8 @@ void PictureBox::ShowNextFrame() {
         return;
     }
     update();
-    ScheduleFrame();
+    Q_EMIT frameChanged(static_cast<int>(current_));
+    ScheduleNextFrame();
 }
 
 void PictureBox::paintEvent(QPaintEvent* /*event*/) {

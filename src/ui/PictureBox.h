@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
@@ -13,7 +14,8 @@ class QPainter;
 
 // A borderless box that shows a picture held in memory at its natural size
 // from the top-left corner, over its background colour. Animated pictures
-// play; a frame whose delay is 0 stays for 50 ms.
+// play; a GIF frame whose stored delay is 0 stays for 50 ms, and each frame
+// falls due at a fixed time from the start of the animation.
 class PictureBox final : public QWidget {
     Q_OBJECT
 public:
@@ -29,6 +31,8 @@ public:
     bool HasPicture() const { return !frames_.empty(); }
     // The frame shown now; a null image when the box is empty.
     QImage CurrentFrame() const;
+    // Its index among the picture's frames, 0 for the first.
+    int CurrentFrameIndex() const;
 
     void SetBackgroundColour(const QColor& colour);
     const QColor& BackgroundColour() const { return background_; }
@@ -36,6 +40,11 @@ public:
     void SetOverlay(Overlay overlay);
 
     static constexpr int kZeroDelayFrameMs = 50;
+    static constexpr int kMsPerGifDelayUnit = 10;
+
+Q_SIGNALS:
+    // An animated picture moved on to the frame `index`.
+    void frameChanged(int index);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -46,13 +55,17 @@ private:
         int delayMs;
     };
 
+    void UseStoredGifDelays(const QByteArray& imageBytes);
+    void StartAnimation();
     void ShowNextFrame();
-    void ScheduleFrame();
+    void ScheduleNextFrame();
 
     std::vector<Frame> frames_;
     std::size_t current_ = 0;
     int loopsLeft_ = -1;  // -1: forever
     QTimer frameTimer_;
+    QElapsedTimer animationClock_;
+    qint64 nextFrameDueMs_ = 0;  // since the animation started
     QColor background_;
     Overlay overlay_;
 };
