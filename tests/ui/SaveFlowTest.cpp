@@ -177,6 +177,9 @@ TEST_F(SaveFlow, CancelledLongSaveKeepsTheOldFileAndSaysNothing) {
     auto* cancelButton = progress->findChild<QPushButton*>();
     ASSERT_NE(cancelButton, nullptr);
     EXPECT_EQ(cancelButton->text(), QStringLiteral("取消"));
+    // The save's progress reaches the dialog while it runs.
+    QTRY_VERIFY_WITH_TIMEOUT(progress->value() > 0, 60000);
+    ASSERT_TRUE(panel_->IsSaving());
     cancelButton->click();
     QTRY_VERIFY_WITH_TIMEOUT(!panel_->IsSaving(), 60000);
     EXPECT_TRUE(prompts_.messages.empty());
