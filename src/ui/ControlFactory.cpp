@@ -1,11 +1,13 @@
 #include "ui/ControlFactory.h"
 
 #include "dashboard/DashboardFormats.h"
+#include "ui/DigitRowReadout.h"
 #include "ui/PictureBox.h"
 #include "ui/RepaintingProgressBar.h"
 #include "ui/ResultListModel.h"
 #include "ui/ResultListView.h"
 #include "ui/SaveDialogComponent.h"
+#include "ui/TextDisplayAccessible.h"
 #include "ui/TransparentLabel.h"
 
 #include <QGroupBox>
@@ -37,7 +39,9 @@ QColor ColourOf(int value, const QWidget& window) {
 }  // namespace
 
 ControlFactory::ControlFactory(QWidget& window, ControlLayout::WindowSpec windowSpec)
-    : window_(window), windowSpec_(windowSpec) {}
+    : window_(window), windowSpec_(windowSpec) {
+    TextDisplayAccessible::Install();
+}
 
 template <typename Widget>
 Widget* ControlFactory::Place(Widget* widget, const ControlSpec& spec) {
@@ -45,6 +49,9 @@ Widget* ControlFactory::Place(Widget* widget, const ControlSpec& spec) {
     widget->hide();
     widget->setGeometry(spec.left, spec.top, spec.width, spec.height);
     widget->setEnabled(spec.enabled);
+    if (spec.accessibleName != nullptr) {
+        widget->setAccessibleName(QString::fromUtf8(spec.accessibleName));
+    }
     placed_.push_back({widget, spec.visible, spec.tabOrder});
     return widget;
 }
@@ -76,6 +83,10 @@ ResultListView* ControlFactory::ReportList(QWidget& parent, const ControlSpec& s
     model.setParent(view);
     view->setModel(&model);
     return Place(view, spec);
+}
+
+DigitRowReadout* ControlFactory::DigitRow(QWidget& parent, const ControlSpec& spec) {
+    return Place(new DigitRowReadout(&parent), spec);
 }
 
 QGroupBox* ControlFactory::GroupBox(QWidget& parent, const ControlSpec& spec) {

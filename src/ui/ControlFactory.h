@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+class DigitRowReadout;
 class PictureBox;
 class QGroupBox;
 class QLineEdit;
@@ -36,6 +37,8 @@ public:
     // The list shows the rows of `store` through a model that it owns.
     ResultListView* ReportList(QWidget& parent, const ControlLayout::ControlSpec& spec,
                                ResultListModel& model);
+    // Paints nothing: the text of the digit row for assistive technology.
+    DigitRowReadout* DigitRow(QWidget& parent, const ControlLayout::ControlSpec& spec);
     QGroupBox* GroupBox(QWidget& parent, const ControlLayout::ControlSpec& spec);
     QPushButton* PushButton(QWidget& parent, const ControlLayout::ControlSpec& spec);
     QProgressBar* ProgressBar(QWidget& parent, const ControlLayout::ControlSpec& spec);

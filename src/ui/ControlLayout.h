@@ -28,6 +28,9 @@ struct ControlSpec {
     bool visible;
     bool enabled;
     int tabOrder;
+    // Name for assistive technology, UTF-8; nullptr: the control's own text
+    // names it (a button's caption, which may change; a label's text).
+    const char* accessibleName = nullptr;
 };
 
 struct WindowSpec {

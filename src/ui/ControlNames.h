@@ -29,6 +29,8 @@ inline constexpr std::array<const char*, kDigitCells> kDigitCellNames{
     "图片框0", "图片框1", "图片框2", "图片框3", "图片框4",  "图片框5",
     "图片框6", "图片框7", "图片框8", "图片框9", "图片框10", "图片框11",
 };
+// Not drawn: the number of the digit row as text for assistive technology.
+inline constexpr const char* kDigitRow = "数字行";
 inline constexpr const char* kProgressBar = "进度条1";
 inline constexpr const char* kProgressPercent = "透明标签_进度";
 inline constexpr const char* kConsoleGroup = "分组框2";

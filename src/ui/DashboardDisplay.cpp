@@ -2,6 +2,7 @@
 
 #include "dashboard/DashboardFormats.h"
 #include "media/MediaAssets.h"
+#include "ui/DigitRowReadout.h"
 #include "ui/PictureBox.h"
 #include "ui/TransparentLabel.h"
 
@@ -9,6 +10,7 @@
 
 DashboardDisplay::DashboardDisplay(const MainWindowControls& ui)
     : cells_(ui.digitCells),
+      digitRow_(ui.digitRow),
       bar_(ui.progressBar),
       percent_(ui.progressPercent),
       total_(ui.total),
@@ -17,14 +19,21 @@ DashboardDisplay::DashboardDisplay(const MainWindowControls& ui)
 }
 
 void DashboardDisplay::ShowDigitIndices(const std::array<int, kDigitCells>& digits) {
+    QString number;
+    number.reserve(kDigitCells);
     for (std::size_t i = 0; i < digits.size(); ++i) {
+        const QChar digit(u'0' + digits[i]);
+        number.append(digit);
         // Decoding a picture costs more than comparing: a cell whose digit
         // has not changed keeps the picture it shows.
         if (shownDigits_[i] != digits[i]) {
             cells_[i]->SetPicture(MediaAssets::DigitPicture(digits[i]));
+            cells_[i]->setAccessibleDescription(digit);
             shownDigits_[i] = digits[i];
         }
     }
+    // Written with the pictures, so what a screen reader reads is what the row shows.
+    digitRow_->SetNumberText(number);
 }
 
 void DashboardDisplay::ShowDigits(std::int64_t value) {
@@ -32,8 +41,11 @@ void DashboardDisplay::ShowDigits(std::int64_t value) {
 }
 
 void DashboardDisplay::ShowProgress(std::int64_t done, std::int64_t size) {
+    const QString percent = PercentText(done, size);
     bar_->setValue(ProgressPosition(done, size));
-    percent_->setText(PercentText(done, size));
+    // Assistive technology reads the bar's percentage as the label shows it.
+    bar_->setAccessibleDescription(percent);
+    percent_->setText(percent);
 }
 
 void DashboardDisplay::ShowTotal(std::int64_t total) {

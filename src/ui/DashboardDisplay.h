@@ -7,13 +7,15 @@
 #include <array>
 #include <cstdint>
 
+class DigitRowReadout;
 class PictureBox;
 class QProgressBar;
 class TransparentLabel;
 
 // The dashboard's displays of the main window: the twelve digit cells, the
 // progress bar with its percentage, the total and the elapsed time. Each
-// operation sets its display completely and reads nothing back.
+// operation sets its display completely and reads nothing back, and writes
+// what assistive technology reads along with what the window shows.
 class DashboardDisplay {
 public:
     explicit DashboardDisplay(const MainWindowControls& ui);
@@ -33,6 +35,7 @@ private:
 
     std::array<PictureBox*, kDigitCells> cells_;
     std::array<int, kDigitCells> shownDigits_{};  // -1: the cell shows no picture yet
+    DigitRowReadout* digitRow_;
     QProgressBar* bar_;
     TransparentLabel* percent_;
     TransparentLabel* total_;

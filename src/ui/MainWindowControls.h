@@ -4,6 +4,7 @@
 
 #include <array>
 
+class DigitRowReadout;
 class PictureBox;
 class QGroupBox;
 class QLineEdit;
@@ -36,6 +37,7 @@ struct MainWindowControls {
     TransparentLabel* elapsed = nullptr;
     QGroupBox* dashboardGroup = nullptr;
     std::array<PictureBox*, kDigitCells> digitCells{};
+    DigitRowReadout* digitRow = nullptr;
     QProgressBar* progressBar = nullptr;
     TransparentLabel* progressPercent = nullptr;
     QGroupBox* consoleGroup = nullptr;

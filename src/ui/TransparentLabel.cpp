@@ -1,5 +1,7 @@
 #include "ui/TransparentLabel.h"
 
+#include "ui/TextDisplayAccessible.h"
+
 #include <QPainter>
 
 TransparentLabel::TransparentLabel(QWidget* parent) : QWidget(parent) {
@@ -16,6 +18,7 @@ void TransparentLabel::setText(const QString& text) {
     }
     text_ = text;
     update();
+    TextDisplayAccessible::NotifyTextChanged(*this);
 }
 
 void TransparentLabel::SetTextColour(const QColor& colour) {
