@@ -116,6 +116,9 @@ QStatusBar* ControlFactory::StatusBar(QWidget& parent, const ControlSpec& spec) 
     bar->setSizeGripEnabled(false);
     bar->setGeometry(0, windowSpec_.clientHeight - spec.height, windowSpec_.clientWidth,
                      spec.height);
+    // Named by its layout row, the bar gives its message to assistive
+    // technology as its description, whoever shows or clears it.
+    QObject::connect(bar, &QStatusBar::messageChanged, bar, &QWidget::setAccessibleDescription);
     return bar;
 }
 

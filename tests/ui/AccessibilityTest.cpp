@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -188,6 +189,8 @@ TEST_F(AccessibilityTest, DashboardValuesMatchTheDisplaysDuringAPausedRun) {
     EXPECT_EQ(Ui().total->text(), TwelveDigitText(rows));
     EXPECT_EQ(Read(N::kElapsed, QAccessible::Description), Ui().elapsed->text());
     EXPECT_EQ(Read(N::kPauseButton, QAccessible::Name), QStringLiteral("继续生成"));
+    EXPECT_EQ(Read(N::kStatusBar, QAccessible::Description), QStringLiteral("已暂停"));
+    EXPECT_EQ(Ui().statusBar->currentMessage(), QStringLiteral("已暂停"));
 
     QTest::mouseClick(Ui().stopButton, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return app_->Run().State() == RunState::Idle; }, 60000));
