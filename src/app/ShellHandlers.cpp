@@ -2,6 +2,7 @@
 
 #include "app/Bindings.h"
 #include "app/EventLayer.h"
+#include "app/ProgramIdentity.h"
 #include "generation/RunController.h"
 #include "media/MediaAssets.h"
 #include "media/RippleEffect.h"
@@ -35,7 +36,7 @@ PictureBox& ShellHandlers::Banner() const {
 }
 
 void ShellHandlers::OnMainWindowCreated() {
-    window_.setWindowTitle(QStringLiteral("Velquin V1.4"));
+    window_.setWindowTitle(ProgramIdentity::WindowTitle());
     window_.setWindowIcon(MediaAssets::ProgramIcon());
     PictureBox& banner = Banner();
     ripple_.Attach(&banner, banner.CurrentFrame(), kRippleFrameMs);

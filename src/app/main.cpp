@@ -1,10 +1,30 @@
 #include "app/Application.h"
+#include "app/CommandLine.h"
+#include "app/ProgramIdentity.h"
 #include "app/QtTranslation.h"
 
 #include <QApplication>
 
+#include <cstdio>
+
+namespace {
+
+int Answer(const CommandLineReply& reply) {
+    std::FILE* stream = reply.toStandardError ? stderr : stdout;
+    std::fputs(reply.text.toLocal8Bit().constData(), stream);
+    return reply.exitCode;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+    // The command line is read before the application object exists, so that
+    // --help and --version answer without a display.
+    if (const auto reply = CommandLine::Read(CommandLine::ArgumentsOf(argc, argv))) {
+        return Answer(*reply);
+    }
     const QApplication app(argc, argv);
     const QtTranslation chineseQtTexts;
+    ProgramIdentity::Apply();
     return Application::Run();
 }

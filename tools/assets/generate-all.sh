@@ -1,17 +1,19 @@
 #!/usr/bin/env bash
-# Regenerates every embedded picture and sound into src/media/assets/.
+# Regenerates every embedded picture and sound into src/media/assets/, and the
+# desktop icons into packaging/icons/.
 # Needs: cmake, g++, qt6-base-dev, libgif-dev, fonts-wqy-microhei, espeak-ng,
 # sox, python3. The main build never runs this; it uses the committed files.
-# A second argument names a folder for PNG previews of the banner, the loading
+# An argument names a folder for PNG previews of the banner, the loading
 # picture and the icon.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 assets=$(cd "$here/../../src/media/assets" && pwd)
+icons=$(cd "$here/../../packaging/icons" && pwd)
 build=$(mktemp -d)
 trap 'rm -rf "$build"' EXIT
 
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" -j 2 >/dev/null
-QT_QPA_PLATFORM=offscreen "$build/generate_pictures" "$assets" ${1:+"$1"}
+QT_QPA_PLATFORM=offscreen "$build/generate_pictures" "$assets" "$icons" ${1:+"$1"}
 cp "$assets/penguin.ico" "$here/../../src/media/windows/velquin.ico"
 "$here/make-voices.sh" "$assets"

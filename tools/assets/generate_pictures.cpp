@@ -3,6 +3,8 @@
 //   banner.gif               444 x 60 banner with the slogan, GIF89a
 //   loading.gif              355 x 127 loading animation, 17 frames, GIF89a
 //   penguin.png, penguin.ico 48 x 48 program icon with alpha
+// and, into a second folder, the desktop icons of the hicolor theme:
+//   16x16.png … 256x256.png  the program icon drawn at 16, 32, 64, 128 and 256
 // Pictures are drawn with QPainter (WenQuanYi Micro Hei for the Chinese text)
 // and encoded with giflib. Run it through tools/assets/generate-all.sh.
 #include <gif_lib.h>
@@ -545,8 +547,10 @@ Bytes LoadingPicture(QImage* preview) {
 
 // ------------------------------------------------------------ the program icon
 
+// The penguin's own canvas: 192 x 192, four times the program icon's size.
+constexpr int kPenguinCanvas = 192;
+
 void DrawPenguin(QPainter& painter) {
-    // Drawn on a 192 x 192 canvas, four times the icon size.
     const QColor black(0x1e, 0x22, 0x2a);
     const QColor white(0xfb, 0xfb, 0xf8);
     const QColor orange(0xff, 0x9c, 0x1a);
@@ -609,16 +613,38 @@ void DrawPenguin(QPainter& painter) {
     painter.drawPath(beak);
 }
 
-QImage ProgramIcon() {
-    QImage large(192, 192, QImage::Format_ARGB32_Premultiplied);
+// The program icon at `size` pixels: the penguin drawn on a canvas four times
+// that size, then reduced, so that its edges are soft at every size.
+QImage ProgramIcon(int size) {
+    const int canvas = 4 * size;
+    QImage large(canvas, canvas, QImage::Format_ARGB32_Premultiplied);
     large.fill(Qt::transparent);
     {
         QPainter painter(&large);
         painter.setRenderHint(QPainter::Antialiasing);
+        if (canvas != kPenguinCanvas) {
+            const double factor = static_cast<double>(canvas) / kPenguinCanvas;
+            painter.scale(factor, factor);
+        }
         DrawPenguin(painter);
     }
-    return large.scaled(48, 48, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+    return large.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
         .convertToFormat(QImage::Format_ARGB32);
+}
+
+// The program icon's size, and the other sizes of the desktop icons (hicolor
+// theme); the 48-pixel desktop icon is penguin.png itself.
+constexpr int kProgramIconSize = 48;
+constexpr std::array kDesktopIconSizes = {16, 32, 64, 128, 256};
+
+void WriteDesktopIcons(const QString& folder) {
+    for (const int size : kDesktopIconSizes) {
+        const QString path = folder + QStringLiteral("%1x%1.png").arg(size);
+        if (!ProgramIcon(size).save(path, "PNG")) {
+            throw std::runtime_error("cannot write " + path.toStdString());
+        }
+        std::printf("wrote %s\n", qPrintable(path));
+    }
 }
 
 void PutLittleEndian(Bytes& out, std::uint32_t value, int size) {
@@ -683,12 +709,14 @@ Bytes IconFile(const QImage& icon) {
 
 int main(int argc, char** argv) {
     QGuiApplication application(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s <asset folder> [<preview folder>]\n", argv[0]);
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s <asset folder> <icon folder> [<preview folder>]\n",
+                     argv[0]);
         return 2;
     }
     const QString folder = QString::fromLocal8Bit(argv[1]) + QLatin1Char('/');
-    const QString previews = argc > 2 ? QString::fromLocal8Bit(argv[2]) + QLatin1Char('/') : "";
+    const QString icons = QString::fromLocal8Bit(argv[2]) + QLatin1Char('/');
+    const QString previews = argc > 3 ? QString::fromLocal8Bit(argv[3]) + QLatin1Char('/') : "";
     if (QFontDatabase::families().indexOf(QStringLiteral("WenQuanYi Micro Hei")) < 0) {
         std::fprintf(stderr, "the font WenQuanYi Micro Hei is missing (fonts-wqy-microhei)\n");
         return 1;
@@ -701,11 +729,12 @@ int main(int argc, char** argv) {
         WriteFile(folder + QStringLiteral("banner.gif"), BannerPicture(&bannerPreview));
         QImage loadingPreview;
         WriteFile(folder + QStringLiteral("loading.gif"), LoadingPicture(&loadingPreview));
-        const QImage icon = ProgramIcon();
+        const QImage icon = ProgramIcon(kProgramIconSize);
         if (!icon.save(folder + QStringLiteral("penguin.png"), "PNG")) {
             throw std::runtime_error("cannot write penguin.png");
         }
         WriteFile(folder + QStringLiteral("penguin.ico"), IconFile(icon));
+        WriteDesktopIcons(icons);
         if (!previews.isEmpty()) {
             bannerPreview.scaled(888, 120).save(previews + QStringLiteral("banner-preview.png"));
             loadingPreview.save(previews + QStringLiteral("loading-preview.png"));

@@ -1,0 +1,148 @@
+# Installation and the Debian package.
+#
+# `cmake --install` puts the program under the install prefix; on Linux also
+# its desktop entry, AppStream metainfo, hicolor icons, manual pages and
+# copyright notice. `make package` runs CPack, which installs the same files
+# under the prefix /usr into a staging folder, strips the programs and makes
+# velquin_<version>_<arch>.deb. The names come from cmake/ProgramIdentity.cmake.
+if(VELQUIN_CORE_ONLY)
+    return()
+endif()
+
+include(GNUInstallDirs)
+
+set(VELQUIN_PACKAGE_NAME "velquin")
+set(VELQUIN_PACKAGE_MAINTAINER "The Velquin developers <velquin@users.noreply.github.com>"
+    CACHE STRING "Maintainer named in the Debian package")
+
+install(TARGETS velquin RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The command-line companion program, where the build has one.
+if(TARGET velquin-cli)
+    install(TARGETS velquin-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
+
+if(NOT UNIX OR APPLE)
+    return()
+endif()
+
+# The installed programs: global offset table read-only after start-up (Debian's
+# hardening flag bindnow), and, when stripped, without the compiler's comment
+# and note sections, as Debian's own packaging tools strip them.
+set(VELQUIN_INSTALLED_PROGRAMS velquin)
+if(TARGET velquin-cli)
+    list(APPEND VELQUIN_INSTALLED_PROGRAMS velquin-cli)
+endif()
+foreach(program ${VELQUIN_INSTALLED_PROGRAMS})
+    target_link_options(${program} PRIVATE "LINKER:-z,relro,-z,now")
+    install(CODE "
+        if(CMAKE_INSTALL_DO_STRIP)
+            execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+                \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:${program}>\"
+                COMMAND_ERROR_IS_FATAL ANY)
+        endif()")
+endforeach()
+
+set(VELQUIN_PACKAGING_DIR ${PROJECT_SOURCE_DIR}/packaging)
+set(VELQUIN_PACKAGING_OUT ${PROJECT_BINARY_DIR}/packaging)
+set(VELQUIN_DOC_DIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/${VELQUIN_PACKAGE_NAME})
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
+# The release notes name the version too; they must agree with the project's.
+function(velquin_check_release_version file pattern)
+    file(READ ${file} text)
+    string(REPLACE "." "\\." version_pattern "${PROJECT_VERSION}")
+    string(REPLACE "VERSION" "${version_pattern}" pattern "${pattern}")
+    if(NOT text MATCHES "${pattern}")
+        message(FATAL_ERROR "${file}: the newest release is not ${PROJECT_VERSION}, "
+                            "the version set by project() in CMakeLists.txt")
+    endif()
+endfunction()
+velquin_check_release_version(${VELQUIN_PACKAGING_DIR}/changelog "^${VELQUIN_PACKAGE_NAME} \\(VERSION\\) ")
+velquin_check_release_version(${VELQUIN_PACKAGING_DIR}/velquin.metainfo.xml.in
+    "<releases>[ \n]*<release version=\"VERSION\"")
+
+# Desktop entry and metainfo, named after the application id.
+set(VELQUIN_SCREENSHOT_URL "${VELQUIN_HOMEPAGE}/raw/v${PROJECT_VERSION}/docs/screenshot.png")
+configure_file(${VELQUIN_PACKAGING_DIR}/velquin.desktop.in
+    ${VELQUIN_PACKAGING_OUT}/${VELQUIN_APP_ID}.desktop @ONLY)
+configure_file(${VELQUIN_PACKAGING_DIR}/velquin.metainfo.xml.in
+    ${VELQUIN_PACKAGING_OUT}/${VELQUIN_APP_ID}.metainfo.xml @ONLY)
+install(FILES ${VELQUIN_PACKAGING_OUT}/${VELQUIN_APP_ID}.desktop
+    DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/applications)
+install(FILES ${VELQUIN_PACKAGING_OUT}/${VELQUIN_APP_ID}.metainfo.xml
+    DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/metainfo)
+
+# Icons: the 48-pixel one is the embedded program icon, the others are the same
+# penguin drawn at their size (tools/assets/generate_pictures.cpp).
+foreach(size 16 32 48 64 128 256)
+    if(size EQUAL 48)
+        set(icon ${PROJECT_SOURCE_DIR}/src/media/assets/penguin.png)
+    else()
+        set(icon ${VELQUIN_PACKAGING_DIR}/icons/${size}x${size}.png)
+    endif()
+    install(FILES ${icon}
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/${size}x${size}/apps
+        RENAME ${VELQUIN_APP_ID}.png)
+endforeach()
+
+# Manual pages and the changelog are installed compressed, without a time
+# stamp in the gzip header, as Debian wants them.
+find_program(VELQUIN_GZIP gzip REQUIRED)
+function(velquin_gzip source output)
+    get_filename_component(name ${output} NAME_WLE)
+    get_filename_component(folder ${output} DIRECTORY)
+    add_custom_command(OUTPUT ${output}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+        COMMAND ${CMAKE_COMMAND} -E copy ${source} ${folder}/${name}
+        COMMAND ${VELQUIN_GZIP} -9nf ${folder}/${name}
+        DEPENDS ${source}
+        VERBATIM)
+endfunction()
+
+# Every manual page of packaging/man goes into section 1.
+file(GLOB VELQUIN_MAN_PAGES CONFIGURE_DEPENDS ${VELQUIN_PACKAGING_DIR}/man/*.1)
+set(VELQUIN_COMPRESSED_DOCS)
+foreach(page ${VELQUIN_MAN_PAGES})
+    get_filename_component(name ${page} NAME)
+    velquin_gzip(${page} ${VELQUIN_PACKAGING_OUT}/man/${name}.gz)
+    list(APPEND VELQUIN_COMPRESSED_DOCS ${VELQUIN_PACKAGING_OUT}/man/${name}.gz)
+    install(FILES ${VELQUIN_PACKAGING_OUT}/man/${name}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endforeach()
+velquin_gzip(${VELQUIN_PACKAGING_DIR}/changelog ${VELQUIN_PACKAGING_OUT}/doc/changelog.gz)
+list(APPEND VELQUIN_COMPRESSED_DOCS ${VELQUIN_PACKAGING_OUT}/doc/changelog.gz)
+add_custom_target(velquin_compressed_docs ALL DEPENDS ${VELQUIN_COMPRESSED_DOCS})
+install(FILES ${VELQUIN_PACKAGING_OUT}/doc/changelog.gz ${VELQUIN_PACKAGING_DIR}/copyright
+    DESTINATION ${VELQUIN_DOC_DIR})
+
+# The Debian package.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME ${VELQUIN_PACKAGE_NAME})
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "The Velquin developers")
+set(CPACK_PACKAGE_CONTACT ${VELQUIN_PACKAGE_MAINTAINER})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "QQ Mail address list maker")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Velquin makes lists of QQ Mail addresses in bulk: type the first and the
+last QQ account number of a range, and the list fills with one mailbox
+address per number while a dashboard of seven-segment digits shows the
+progress. A run can be paused, continued and stopped; the list can be saved
+as account numbers or as addresses, one per line.
+
+The window is in Simplified Chinese.")
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS ${CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS})
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${VELQUIN_HOMEPAGE})
+set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
+# The libraries that the program links come from dpkg-shlibdeps. What it loads
+# at run time comes on top: Qt's own Chinese translation and the CJK font. The
+# Qt xcb platform plugin and the image-format plugins (GIF, ICO) are in
+# libqt6gui6 on Debian 12, which the linked Qt Gui library already brings.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n, fonts-wqy-microhei, libqt6gui6")
+include(CPack)
