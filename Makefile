@@ -2,7 +2,8 @@
 # Debian 12 machine first (tools/install-deps.sh installs only what is missing).
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps configure build run test test-tsan test-debug check-windows bench install format lint clean
+.PHONY: all deps configure build run test test-tsan test-debug check-windows bench install \
+        package screenshot format lint clean
 
 all: build
 
@@ -44,6 +45,15 @@ bench: build
 
 install: build
 	cmake --install build/release
+
+# The Debian package, build/release/velquin_<version>_<arch>.deb, from the
+# release build (CPack; see cmake/Packaging.cmake).
+package: build
+	cmake --build --preset release --target package
+
+# The README's screenshot, made under Xvfb.
+screenshot: build
+	PYTHONDONTWRITEBYTECODE=1 python3 tools/screenshot.py build/release/src/velquin docs/screenshot.png
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -13,6 +13,9 @@ PACKAGES=(
     g++-mingw-w64-x86-64-posix   # syntax check of the Windows sources
     # fonts for the Chinese texts; Qt's own texts in Chinese (qtbase_zh_CN.qm)
     fonts-wqy-microhei qt6-translations-l10n
+    # the Debian package and its checks: dpkg-shlibdeps, strip and readelf,
+    # lintian, the desktop-entry and AppStream validators
+    dpkg-dev binutils lintian desktop-file-utils appstream
     # end-to-end tests: a real X server, input, screenshots, the driver scripts
     xvfb xdotool x11-apps netpbm python3
     # asset generators (tools/ only; the build uses the committed assets)

@@ -1,0 +1,201 @@
+"""The Debian package checked the way a packager checks it, without
+installing it: build it with CPack from the built tree, unpack it into a
+temporary folder, run lintian, desktop-file-validate and appstreamcli on it,
+start the unpacked program with --version, --help and a wrong option without
+a display, then under Xvfb, and find its window by its title and by the
+window class that its desktop entry names.
+
+usage: package_check.py <CPackConfig.cmake> <version> <application id> <window title>
+"""
+
+import os
+import pathlib
+import re
+import struct
+import subprocess
+import sys
+import tempfile
+import xml.etree.ElementTree as ElementTree
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "e2e"))
+import e2e  # noqa: E402
+
+ICON_SIZES = (16, 32, 48, 64, 128, 256)
+RUNTIME_DEPENDS = ("qt6-translations-l10n", "fonts-wqy-microhei", "libqt6gui6")
+SHLIB_DEPENDS = ("libc6", "libqt6core6", "libqt6widgets6", "libstdc++6")
+
+
+def run(*args, **kwargs):
+    return subprocess.run(list(args), capture_output=True, text=True, timeout=600, **kwargs)
+
+
+def build_package(cpack_config, folder):
+    result = run("cpack", "--config", cpack_config, "-G", "DEB", "-B", folder)
+    e2e.check(result.returncode == 0, f"cpack failed:\n{result.stdout}{result.stderr}")
+    debs = list(pathlib.Path(folder).glob("*.deb"))
+    e2e.check(len(debs) == 1, f"cpack made {debs}")
+    return debs[0]
+
+
+def depends_names(field):
+    return {re.split(r"[ (]", entry.strip())[0] for entry in field.split(",")}
+
+
+def check_control(deb, version):
+    fields = {name: run("dpkg-deb", "-f", str(deb), name).stdout.strip()
+              for name in ("Package", "Version", "Architecture", "Depends", "Maintainer")}
+    e2e.check(fields["Package"] == "velquin", f"package name {fields['Package']!r}")
+    e2e.check(fields["Version"] == version, f"package version {fields['Version']!r}")
+    e2e.check(deb.name == f"velquin_{version}_{fields['Architecture']}.deb",
+              f"file name {deb.name}")
+    names = depends_names(fields["Depends"])
+    for name in RUNTIME_DEPENDS + SHLIB_DEPENDS:
+        e2e.check(name in names, f"Depends lacks {name}: {fields['Depends']}")
+
+
+def check_contents(deb):
+    listing = run("dpkg-deb", "-c", str(deb)).stdout
+    paths = [line.split()[-1] for line in listing.splitlines()]
+    e2e.check("./usr/bin/velquin" in paths, "no /usr/bin/velquin")
+    outside = [p for p in paths if not p.startswith("./usr/") and p not in ("./",)]
+    e2e.check(not outside, f"files outside /usr: {outside}")
+    local = [p for p in paths if p.startswith("./usr/local")]
+    e2e.check(not local, f"files under /usr/local: {local}")
+
+
+def check_lintian(deb):
+    result = run("lintian", "--fail-on", "error,warning", "--display-info", str(deb))
+    tags = [line for line in result.stdout.splitlines() if re.match(r"^[EWIPX]: ", line)]
+    for line in tags:
+        print("lintian:", line)
+    e2e.check(result.returncode == 0 and not any(t[0] in "EW" for t in tags),
+              f"lintian reports errors or warnings:\n{result.stdout}{result.stderr}")
+
+
+def check_program_files(root):
+    """Stripped programs, each with its manual page."""
+    for program in sorted((root / "usr/bin").iterdir()):
+        sections = run("readelf", "-S", str(program)).stdout
+        e2e.check(".symtab" not in sections, f"{program.name} is not stripped")
+        page = root / f"usr/share/man/man1/{program.name}.1.gz"
+        e2e.check(page.is_file(), f"no manual page for {program.name}")
+
+
+def png_size(path):
+    header = path.read_bytes()[:24]
+    e2e.check(header[:8] == b"\x89PNG\r\n\x1a\n", f"{path} is not a PNG")
+    return struct.unpack(">II", header[16:24])
+
+
+def desktop_entry(path):
+    entry = {}
+    for line in path.read_text(encoding="utf-8").splitlines():
+        if "=" in line and not line.startswith("#"):
+            key, value = line.split("=", 1)
+            entry[key] = value
+    return entry
+
+
+def check_desktop_files(root, app_id, version):
+    """The desktop entry, the metainfo and the icons, all named by the
+    application id, valid under the freedesktop and AppStream validators."""
+    desktop = root / f"usr/share/applications/{app_id}.desktop"
+    metainfo = root / f"usr/share/metainfo/{app_id}.metainfo.xml"
+    e2e.check(desktop.is_file(), f"no desktop entry {desktop.name}")
+    e2e.check(metainfo.is_file(), f"no metainfo {metainfo.name}")
+
+    result = run("desktop-file-validate", str(desktop))
+    e2e.check(result.returncode == 0 and not result.stdout.strip(),
+              f"desktop-file-validate: {result.stdout}{result.stderr}")
+    result = run("appstreamcli", "validate", "--no-net", "--pedantic", str(metainfo))
+    e2e.check(result.returncode == 0, f"appstreamcli: {result.stdout}{result.stderr}")
+
+    entry = desktop_entry(desktop)
+    for key in ("Name", "Name[zh_CN]", "Comment", "Comment[zh_CN]", "Keywords"):
+        e2e.check(entry.get(key), f"desktop entry lacks {key}")
+    e2e.check(entry["Icon"] == app_id, f"desktop entry icon {entry['Icon']!r}")
+    e2e.check((root / "usr/bin" / entry["Exec"].split()[0]).is_file(),
+              f"Exec {entry['Exec']!r} is not in the package")
+
+    component = ElementTree.parse(metainfo).getroot()
+    e2e.check(component.findtext("id") == app_id, "metainfo id")
+    e2e.check(component.findtext("launchable") == f"{app_id}.desktop", "metainfo launchable")
+    newest = component.find("releases/release")
+    e2e.check(newest is not None and newest.get("version") == version,
+              "the metainfo's newest release is not the package version")
+    e2e.check(component.find("screenshots/screenshot/image") is not None, "no screenshot")
+    e2e.check(component.find("content_rating") is not None, "no content rating")
+
+    for size in ICON_SIZES:
+        icon = root / f"usr/share/icons/hicolor/{size}x{size}/apps/{app_id}.png"
+        e2e.check(icon.is_file(), f"no {size} px icon")
+        e2e.check(png_size(icon) == (size, size), f"{icon.name} at {size} is {png_size(icon)}")
+    return entry
+
+
+def without_display():
+    env = {k: v for k, v in os.environ.items()
+           if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+    return env
+
+
+def check_command_line(program, version):
+    env = without_display()
+    result = run(str(program), "--version", env=env)
+    e2e.check((result.returncode, result.stdout) == (0, f"Velquin {version}\n"),
+              f"--version: {result.returncode} {result.stdout!r} {result.stderr!r}")
+    result = run(str(program), "--help", env=env)
+    e2e.check(result.returncode == 0 and result.stdout.startswith("Usage: velquin"),
+              f"--help: {result.returncode} {result.stdout!r} {result.stderr!r}")
+    result = run(str(program), "--no-such-option", env=env)
+    e2e.check(result.returncode == 2 and not result.stdout
+              and "Usage: velquin" in result.stderr,
+              f"wrong option: {result.returncode} {result.stdout!r} {result.stderr!r}")
+
+
+def check_window(program, title, window_class):
+    xvfb, display = e2e.start_xvfb()
+    app = None
+    try:
+        app = e2e.start_app(str(program), display)
+        window = e2e.wait_window(display, title)
+        found = e2e.run_x(display, "xdotool", "search", "--onlyvisible", "--class",
+                          f"^{window_class}$", check_result=False).split()
+        e2e.check(window.encode() in found,
+                  f"the window's class is not {window_class!r}, the desktop entry's")
+        e2e.run_x(display, "xdotool", "key", "--window", window, "Escape")
+    finally:
+        if app:
+            if app.poll() is None:
+                app.kill()
+            app.wait()
+            app.stdout.close()
+        xvfb.terminate()
+        xvfb.wait()
+
+
+def main():
+    if len(sys.argv) != 5:
+        sys.exit(__doc__)
+    cpack_config, version, app_id, title = sys.argv[1:]
+    with tempfile.TemporaryDirectory(prefix="velquin-package-") as folder:
+        deb = build_package(cpack_config, os.path.join(folder, "build"))
+        check_control(deb, version)
+        check_contents(deb)
+        root = pathlib.Path(folder, "root")
+        subprocess.run(["dpkg-deb", "-x", str(deb), str(root)], check=True)
+        check_program_files(root)
+        entry = check_desktop_files(root, app_id, version)
+        program = root / "usr/bin/velquin"
+        check_command_line(program, version)
+        check_window(program, title, entry["StartupWMClass"])
+        check_lintian(deb)
+
+
+if __name__ == "__main__":
+    try:
+        main()
+    except e2e.E2EFailure as failure:
+        print(f"FAIL: {failure}", file=sys.stderr)
+        sys.exit(1)
+    print("PASS")
