@@ -39,9 +39,33 @@ QCommandLineOption HiddenOption(const char* name, bool takesValue) {
 }
 
 CommandLineReply Refusal(const QString& reason) {
-    return {ProgramIdentity::Executable() + QStringLiteral(": ") + reason + QLatin1Char('\n') +
-                CommandLine::Usage(),
-            true, CommandLine::kUsageError};
+    return {QStringLiteral("对不起，") + reason + QLatin1Char('\n') + CommandLine::Usage(), true,
+            CommandLine::kUsageError};
+}
+
+// The argument as the user wrote it that names `option` (without its dashes).
+QString AsWritten(const QStringList& arguments, const QString& option) {
+    for (const QString& argument : arguments.sliced(1)) {
+        QString name = argument.section(QLatin1Char('='), 0, 0);
+        while (name.startsWith(QLatin1Char('-'))) {
+            name.remove(0, 1);
+        }
+        if (argument.startsWith(QLatin1Char('-')) && name == option) {
+            return argument;
+        }
+    }
+    return option;
+}
+
+// The reason that the parser refused the arguments, in the program's own
+// words: Qt's texts follow whatever translation happens to be installed.
+QString RefusalReason(const QCommandLineParser& parser, const QStringList& arguments) {
+    if (!parser.unknownOptionNames().isEmpty()) {
+        return QStringLiteral("未知的选项：") +
+               AsWritten(arguments, parser.unknownOptionNames().constFirst());
+    }
+    // Every other parse error is a value option given last, without its value.
+    return QStringLiteral("选项 %1 后面缺少值").arg(arguments.constLast());
 }
 
 }  // namespace
@@ -62,7 +86,7 @@ std::optional<CommandLineReply> CommandLine::Read(const QStringList& arguments) 
         parser.addOption(HiddenOption(name, false));
     }
     if (!parser.parse(arguments)) {
-        return Refusal(parser.errorText());
+        return Refusal(RefusalReason(parser, arguments));
     }
     if (parser.isSet(help)) {
         return CommandLineReply{Usage(), false, EXIT_SUCCESS};
@@ -71,8 +95,7 @@ std::optional<CommandLineReply> CommandLine::Read(const QStringList& arguments) 
         return CommandLineReply{VersionText(), false, EXIT_SUCCESS};
     }
     if (!parser.positionalArguments().isEmpty()) {
-        return Refusal(QStringLiteral("Unexpected argument '%1'.")
-                           .arg(parser.positionalArguments().constFirst()));
+        return Refusal(QStringLiteral("多余的参数：") + parser.positionalArguments().constFirst());
     }
     return std::nullopt;
 }
@@ -88,15 +111,15 @@ QStringList CommandLine::ArgumentsOf(int argc, const char* const* argv) {
 
 QString CommandLine::Usage() {
     return QStringLiteral(
-               "Usage: %1 [options]\n"
-               "Makes lists of QQ Mail addresses for a range of account numbers.\n"
+               "用法：%1 [选项]\n"
                "\n"
-               "Options:\n"
-               "  -h, --help     Show this help and exit.\n"
-               "  -v, --version  Show the version and exit.\n"
+               "打开窗口，按QQ号码范围批量生成QQ邮箱地址列表。\n"
                "\n"
-               "Without options the window opens. Qt's own options, such as\n"
-               "-platform, -style and -reverse, are passed on to Qt.\n")
+               "  -h, --help     显示本说明并退出\n"
+               "  -v, --version  显示版本并退出\n"
+               "\n"
+               "Qt 自身的选项（如 -platform、-style、-reverse）交给 Qt 处理。\n"
+               "退出状态：0 正常结束，1 窗口无法创建，2 用法错误。\n")
         .arg(ProgramIdentity::Executable());
 }
 

@@ -26,7 +26,8 @@ SHLIB_DEPENDS = ("libc6", "libqt6core6", "libqt6widgets6", "libstdc++6")
 
 
 def run(*args, **kwargs):
-    return subprocess.run(list(args), capture_output=True, text=True, timeout=600, **kwargs)
+    return subprocess.run(list(args), capture_output=True, encoding="utf-8", errors="replace",
+                          timeout=600, **kwargs)
 
 
 def build_package(cpack_config, folder):
@@ -145,11 +146,11 @@ def check_command_line(program, version):
     e2e.check((result.returncode, result.stdout) == (0, f"Velquin {version}\n"),
               f"--version: {result.returncode} {result.stdout!r} {result.stderr!r}")
     result = run(str(program), "--help", env=env)
-    e2e.check(result.returncode == 0 and result.stdout.startswith("Usage: velquin"),
+    e2e.check(result.returncode == 0 and result.stdout.startswith("用法：velquin"),
               f"--help: {result.returncode} {result.stdout!r} {result.stderr!r}")
     result = run(str(program), "--no-such-option", env=env)
     e2e.check(result.returncode == 2 and not result.stdout
-              and "Usage: velquin" in result.stderr,
+              and "用法：velquin" in result.stderr,
               f"wrong option: {result.returncode} {result.stdout!r} {result.stderr!r}")
 
 

@@ -45,7 +45,7 @@ TEST(CommandLineTest, HelpAndVersionAnswerOnStandardOutputWithSuccess) {
 
 TEST(CommandLineTest, UsageNamesTheProgramAndBothOptions) {
     const QString usage = CommandLine::Usage();
-    EXPECT_TRUE(usage.startsWith(QStringLiteral("Usage: velquin [options]\n")));
+    EXPECT_TRUE(usage.startsWith(QStringLiteral("用法：velquin [选项]\n")));
     EXPECT_TRUE(usage.contains(QStringLiteral("-h, --help")));
     EXPECT_TRUE(usage.contains(QStringLiteral("-v, --version")));
     EXPECT_EQ(CommandLine::VersionText(),
@@ -58,12 +58,12 @@ TEST(CommandLineTest, UnknownOptionsAndStrayArgumentsAreRefusedWithTheUsage) {
         std::initializer_list<const char*> options;
         const char* reason;
     } cases[] = {
-        {{"--bogus"}, "Unknown option 'bogus'."},
-        {{"-x"}, "Unknown option 'x'."},
-        {{"--help", "--bogus"}, "Unknown option 'bogus'."},
-        {{"addresses.txt"}, "Unexpected argument 'addresses.txt'."},
-        {{"--", "--help"}, "Unexpected argument '--help'."},
-        {{"-platform"}, "Missing value after '-platform'."},
+        {{"--bogus"}, "未知的选项：--bogus"},
+        {{"-x"}, "未知的选项：-x"},
+        {{"--help", "--bogus=1"}, "未知的选项：--bogus=1"},
+        {{"addresses.txt"}, "多余的参数：addresses.txt"},
+        {{"--", "--help"}, "多余的参数：--help"},
+        {{"-reverse", "-platform"}, "选项 -platform 后面缺少值"},
     };
     for (const auto& c : cases) {
         const QStringList arguments = Arguments(c.options);
@@ -72,7 +72,7 @@ TEST(CommandLineTest, UnknownOptionsAndStrayArgumentsAreRefusedWithTheUsage) {
         ASSERT_TRUE(reply.has_value());
         EXPECT_EQ(reply->exitCode, CommandLine::kUsageError);
         EXPECT_TRUE(reply->toStandardError);
-        EXPECT_EQ(reply->text, QStringLiteral("velquin: ") + QString::fromUtf8(c.reason) +
+        EXPECT_EQ(reply->text, QStringLiteral("对不起，") + QString::fromUtf8(c.reason) +
                                    QLatin1Char('\n') + CommandLine::Usage());
     }
 }
