@@ -15,6 +15,7 @@ import struct
 import subprocess
 import sys
 import tempfile
+import time
 import xml.etree.ElementTree as ElementTree
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "e2e"))
@@ -159,12 +160,16 @@ def check_window(program, title, window_class):
     app = None
     try:
         app = e2e.start_app(str(program), display)
-        window = e2e.wait_window(display, title)
-        found = e2e.run_x(display, "xdotool", "search", "--onlyvisible", "--class",
-                          f"^{window_class}$", check_result=False).split()
-        e2e.check(window.encode() in found,
+        window = e2e.wait_window(display, title).encode()
+        # A search can fail while the loading splash goes away; try again.
+        deadline = time.monotonic() + 20
+        found = []
+        while window not in found and time.monotonic() < deadline:
+            found = e2e.run_x(display, "xdotool", "search", "--onlyvisible", "--class",
+                              f"^{window_class}$", check_result=False).split()
+            time.sleep(0.2)
+        e2e.check(window in found,
                   f"the window's class is not {window_class!r}, the desktop entry's")
-        e2e.run_x(display, "xdotool", "key", "--window", window, "Escape")
     finally:
         if app:
             if app.poll() is None:
