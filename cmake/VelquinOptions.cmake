@@ -14,6 +14,14 @@ else()
         target_compile_options(velquin_options INTERFACE -Werror)
     endif()
 endif()
+# Release builds, which the Debian package is made from, take Debian's
+# hardening flags (as dpkg-buildflags gives them): checked string and memory
+# functions and stack protection; the programs also link with relro and now
+# (cmake/Packaging.cmake).
+if(NOT MSVC AND NOT WIN32)
+    target_compile_definitions(velquin_options INTERFACE $<$<CONFIG:Release>:_FORTIFY_SOURCE=2>)
+    target_compile_options(velquin_options INTERFACE $<$<CONFIG:Release>:-fstack-protector-strong>)
+endif()
 target_compile_definitions(velquin_options INTERFACE
     QT_NO_KEYWORDS
     QT_NO_URL_CAST_FROM_STRING
