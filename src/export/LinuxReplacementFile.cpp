@@ -83,7 +83,9 @@ bool UnnamedFilesUnsupported(int error) {
 // The replaced file's owner, group and mode; a failure (not root, say) keeps
 // the new file's own.
 void CarryOverAttributes(int handle, const struct stat& old) {
-    static_cast<void>(::fchown(handle, old.st_uid, old.st_gid));
+    // glibc marks fchown as a result not to be ignored; a cast does not
+    // silence that under _FORTIFY_SOURCE.
+    [[maybe_unused]] const int ownerCarried = ::fchown(handle, old.st_uid, old.st_gid);
     static_cast<void>(::fchmod(handle, old.st_mode & 07777));
 }
 
