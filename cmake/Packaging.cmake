@@ -100,8 +100,10 @@ function(velquin_gzip source output)
         VERBATIM)
 endfunction()
 
-# Every manual page of packaging/man goes into section 1.
-file(GLOB VELQUIN_MAN_PAGES CONFIGURE_DEPENDS ${VELQUIN_PACKAGING_DIR}/man/*.1)
+# The manual pages of both programs, section 1.
+set(VELQUIN_MAN_PAGES
+    ${VELQUIN_PACKAGING_DIR}/man/velquin.1
+    ${VELQUIN_PACKAGING_DIR}/man/velquin-cli.1)
 set(VELQUIN_COMPRESSED_DOCS)
 foreach(page ${VELQUIN_MAN_PAGES})
     get_filename_component(name ${page} NAME)
