@@ -2,19 +2,19 @@
 
 #include "MailDomain.h"
 #include "app/Bindings.h"
+#include "app/GenerationHandlers.h"
 #include "app/ModuleState.h"
+#include "app/SaveHandlers.h"
 #include "app/ShellHandlers.h"
-#include "ui/GenerationPanel.h"
-#include "ui/SavePanel.h"
 
 AppAssembly::AppAssembly(const AppServices& services, ModuleState& module)
     : store_(QString::fromLatin1(kMailDomain)),
       run_(store_),
       window_(std::make_unique<MainWindow>(store_)),
-      generation_(std::make_unique<GenerationPanel>(*window_, window_->Controls(), store_, run_,
-                                                    services.prompts, services.sound)),
-      save_(std::make_unique<SavePanel>(*window_, *window_->Controls().saveDialog, store_, run_,
-                                        services.prompts)),
+      generation_(std::make_unique<GenerationHandlers>(*window_, window_->Controls(), store_, run_,
+                                                       services.prompts, services.sound)),
+      save_(std::make_unique<SaveHandlers>(*window_, *window_->Controls().saveDialog, store_, run_,
+                                           services.prompts)),
       shell_(std::make_unique<ShellHandlers>(
           *window_, events_, module.ripple, run_, services.sound,
           ShellHandlers::Options{.showLoadingSplash = services.showLoadingSplash})) {

@@ -8,8 +8,8 @@
 
 #include <memory>
 
-class GenerationPanel;
-class SavePanel;
+class GenerationHandlers;
+class SaveHandlers;
 class ShellHandlers;
 struct ModuleState;
 
@@ -31,7 +31,6 @@ public:
     MainWindow& Window() { return *window_; }
     ResultStore& Store() { return store_; }
     RunController& Run() { return run_; }
-    EventLayer& Events() { return events_; }
     ShellHandlers& Shell() { return *shell_; }
 
 private:
@@ -39,7 +38,7 @@ private:
     RunController run_;
     EventLayer events_;
     std::unique_ptr<MainWindow> window_;
-    std::unique_ptr<GenerationPanel> generation_;
-    std::unique_ptr<SavePanel> save_;
+    std::unique_ptr<GenerationHandlers> generation_;
+    std::unique_ptr<SaveHandlers> save_;
     std::unique_ptr<ShellHandlers> shell_;
 };

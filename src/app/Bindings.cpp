@@ -1,10 +1,10 @@
 #include "app/Bindings.h"
 
+#include "app/GenerationHandlers.h"
+#include "app/SaveHandlers.h"
 #include "app/ShellHandlers.h"
-#include "ui/GenerationPanel.h"
 #include "ui/LoadingSplashControls.h"
 #include "ui/MainWindowControls.h"
-#include "ui/SavePanel.h"
 
 #include <functional>
 
@@ -22,10 +22,10 @@ auto Call(Owner& owner, Member member) {
 }  // namespace
 
 std::vector<B> MainWindowBindings(const MainWindowControls& ui, ShellHandlers& shell,
-                                  GenerationPanel& generation, SavePanel& save) {
+                                  GenerationHandlers& generation, SaveHandlers& save) {
     using S = ShellHandlers;
-    using G = GenerationPanel;
-    using P = SavePanel;
+    using G = GenerationHandlers;
+    using P = SaveHandlers;
     // clang-format off
     return {
         B::Created(                                    Call(shell, &S::OnMainWindowCreated)),

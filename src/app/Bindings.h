@@ -4,8 +4,8 @@
 
 #include <vector>
 
-class GenerationPanel;
-class SavePanel;
+class GenerationHandlers;
+class SaveHandlers;
 class ShellHandlers;
 struct LoadingSplashControls;
 struct MainWindowControls;
@@ -16,7 +16,8 @@ namespace Bindings {
 
 std::vector<EventBinding::Binding> MainWindowBindings(const MainWindowControls& ui,
                                                       ShellHandlers& shell,
-                                                      GenerationPanel& generation, SavePanel& save);
+                                                      GenerationHandlers& generation,
+                                                      SaveHandlers& save);
 std::vector<EventBinding::Binding> LoadingSplashBindings(const LoadingSplashControls& ui,
                                                          ShellHandlers& shell);
 

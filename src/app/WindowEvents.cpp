@@ -9,7 +9,7 @@ WindowEvents::WindowEvents(ShellWindow& window, IdleNotifier& idle)
     : QObject(&window), window_(window), idle_(idle) {
     setObjectName(QStringLiteral("WindowEvents"));
     window.installEventFilter(this);
-    connect(&window, &ShellWindow::CloseGranted, this, &WindowEvents::RaiseAboutToBeDestroyed);
+    connect(&window, &ShellWindow::closeGranted, this, &WindowEvents::RaiseAboutToBeDestroyed);
 }
 
 WindowEvents::~WindowEvents() {

@@ -28,7 +28,6 @@ public:
     void RaiseCreated();
     // Once per window, however often it is closed.
     void RaiseAboutToBeDestroyed();
-    bool HasBeenDestroyed() const { return destroyedRaised_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -64,7 +64,7 @@ PictureBox* ControlFactory::Picture(QWidget& parent, const ControlSpec& spec) {
 
 TransparentLabel* ControlFactory::Label(QWidget& parent, const ControlSpec& spec) {
     auto* label = new TransparentLabel(&parent);
-    label->setText(QString::fromUtf8(spec.text));
+    label->SetText(QString::fromUtf8(spec.text));
     label->SetTextColour(ColourOf(spec.colour, window_));
     return Place(label, spec);
 }

@@ -45,15 +45,15 @@ void DashboardDisplay::ShowProgress(std::int64_t done, std::int64_t size) {
     bar_->setValue(ProgressPosition(done, size));
     // Assistive technology reads the bar's percentage as the label shows it.
     bar_->setAccessibleDescription(percent);
-    percent_->setText(percent);
+    percent_->SetText(percent);
 }
 
 void DashboardDisplay::ShowTotal(std::int64_t total) {
-    total_->setText(TwelveDigitText(total));
+    total_->SetText(TwelveDigitText(total));
 }
 
 void DashboardDisplay::ShowElapsed(std::uint64_t milliseconds) {
-    elapsed_->setText(ElapsedText(milliseconds));
+    elapsed_->SetText(ElapsedText(milliseconds));
 }
 
 void DashboardDisplay::ResetDashboard() {

@@ -56,7 +56,7 @@ ResultListView::ResultListView(QWidget* parent)
     connect(header_, &QHeaderView::sectionResized, this, &ResultListView::OnSectionResized);
     connect(header_, &QHeaderView::geometriesChanged, this, &ResultListView::updateGeometries);
 
-    updateRowHeight();
+    UpdateRowHeight();
 }
 
 void ResultListView::setModel(QAbstractItemModel* model) {
@@ -70,39 +70,39 @@ void ResultListView::setModel(QAbstractItemModel* model) {
     updateGeometries();
 }
 
-int ResultListView::firstVisibleRow() const {
+int ResultListView::FirstVisibleRow() const {
     return verticalScrollBar()->value();
 }
 
-int ResultListView::fullyVisibleRowCount() const {
+int ResultListView::FullyVisibleRowCount() const {
     return std::max(1, viewport()->height() / rowHeight_);
 }
 
-int ResultListView::rowCount() const {
+int ResultListView::RowCount() const {
     return model() != nullptr ? model()->rowCount() : 0;
 }
 
-int ResultListView::columnCount() const {
+int ResultListView::ColumnCount() const {
     return model() != nullptr ? model()->columnCount() : 0;
 }
 
-int ResultListView::rowAtY(int y) const {
+int ResultListView::RowAtY(int y) const {
     if (y < 0) {
         return -1;
     }
-    const qint64 row = qint64{firstVisibleRow()} + y / rowHeight_;
-    return row < rowCount() ? static_cast<int>(row) : -1;
+    const qint64 row = qint64{FirstVisibleRow()} + y / rowHeight_;
+    return row < RowCount() ? static_cast<int>(row) : -1;
 }
 
-qint64 ResultListView::rowTop(int row) const {
-    return (qint64{row} - firstVisibleRow()) * rowHeight_;
+qint64 ResultListView::RowTop(int row) const {
+    return (qint64{row} - FirstVisibleRow()) * rowHeight_;
 }
 
-QModelIndex ResultListView::rowIndex(int row, int column) const {
+QModelIndex ResultListView::RowIndex(int row, int column) const {
     return model() != nullptr ? model()->index(row, column) : QModelIndex();
 }
 
-int ResultListView::currentRow() const {
+int ResultListView::CurrentRow() const {
     const QModelIndex current = currentIndex();
     return current.isValid() ? current.row() : -1;
 }
@@ -111,7 +111,7 @@ QRect ResultListView::visualRect(const QModelIndex& index) const {
     if (!index.isValid() || index.model() != model() || index.parent().isValid()) {
         return {};
     }
-    const qint64 top = rowTop(index.row());
+    const qint64 top = RowTop(index.row());
     if (top < -kFarPixels || top > kFarPixels) {
         return {};
     }
@@ -124,8 +124,8 @@ void ResultListView::scrollTo(const QModelIndex& index, ScrollHint hint) {
         return;
     }
     const qint64 row = index.row();
-    const qint64 page = fullyVisibleRowCount();
-    const qint64 first = firstVisibleRow();
+    const qint64 page = FullyVisibleRowCount();
+    const qint64 first = FirstVisibleRow();
     qint64 target = first;
     switch (hint) {
         case PositionAtTop:
@@ -147,10 +147,10 @@ void ResultListView::scrollTo(const QModelIndex& index, ScrollHint hint) {
     }
     QScrollBar* bar = verticalScrollBar();
     bar->setValue(static_cast<int>(std::clamp<qint64>(target, bar->minimum(), bar->maximum())));
-    scrollColumnIntoView(index.column());
+    ScrollColumnIntoView(index.column());
 }
 
-void ResultListView::scrollColumnIntoView(int column) {
+void ResultListView::ScrollColumnIntoView(int column) {
     const int left = header_->sectionPosition(column);
     const int right = left + header_->sectionSize(column);
     QScrollBar* bar = horizontalScrollBar();
@@ -162,12 +162,12 @@ void ResultListView::scrollColumnIntoView(int column) {
 }
 
 QModelIndex ResultListView::indexAt(const QPoint& point) const {
-    const int row = rowAtY(point.y());
+    const int row = RowAtY(point.y());
     const int column = header_->logicalIndexAt(point.x());
     if (row < 0 || column < 0) {
         return {};
     }
-    return rowIndex(row, column);
+    return RowIndex(row, column);
 }
 
 void ResultListView::keyboardSearch(const QString& search) {
@@ -176,23 +176,23 @@ void ResultListView::keyboardSearch(const QString& search) {
 
 QModelIndex ResultListView::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) {
     Q_UNUSED(modifiers)
-    const int count = rowCount();
+    const int count = RowCount();
     if (count == 0) {
         return {};
     }
-    const int row = currentRow();
+    const int row = CurrentRow();
     if (row < 0) {
-        return rowIndex(cursorAction == MoveEnd ? count - 1 : 0, 0);
+        return RowIndex(cursorAction == MoveEnd ? count - 1 : 0, 0);
     }
     if (cursorAction == MoveLeft || cursorAction == MoveRight) {
         return currentIndex();  // the columns fit; left and right move nothing
     }
-    const qint64 target = std::clamp<qint64>(cursorTarget(cursorAction, row), 0, count - 1);
-    return rowIndex(static_cast<int>(target), currentIndex().column());
+    const qint64 target = std::clamp<qint64>(CursorTarget(cursorAction, row), 0, count - 1);
+    return RowIndex(static_cast<int>(target), currentIndex().column());
 }
 
 // The row a key moves to from `row`, before it is clamped to the list.
-qint64 ResultListView::cursorTarget(CursorAction cursorAction, int row) const {
+qint64 ResultListView::CursorTarget(CursorAction cursorAction, int row) const {
     switch (cursorAction) {
         case MoveUp:
         case MovePrevious:
@@ -201,13 +201,13 @@ qint64 ResultListView::cursorTarget(CursorAction cursorAction, int row) const {
         case MoveNext:
             return qint64{row} + 1;
         case MovePageUp:
-            return pageUpTarget(row);
+            return PageUpTarget(row);
         case MovePageDown:
-            return pageDownTarget(row);
+            return PageDownTarget(row);
         case MoveHome:
             return 0;
         case MoveEnd:
-            return rowCount() - 1;
+            return RowCount() - 1;
         case MoveLeft:
         case MoveRight:
             break;
@@ -217,9 +217,9 @@ qint64 ResultListView::cursorTarget(CursorAction cursorAction, int row) const {
 
 // Page Down goes to the last fully visible row first; from there (or below)
 // it moves one page less one row, so the old bottom row becomes the new top.
-qint64 ResultListView::pageDownTarget(int row) const {
-    const qint64 page = fullyVisibleRowCount();
-    const qint64 bottom = qint64{firstVisibleRow()} + page - 1;
+qint64 ResultListView::PageDownTarget(int row) const {
+    const qint64 page = FullyVisibleRowCount();
+    const qint64 bottom = qint64{FirstVisibleRow()} + page - 1;
     if (row < bottom) {
         return bottom;
     }
@@ -227,12 +227,12 @@ qint64 ResultListView::pageDownTarget(int row) const {
 }
 
 // Page Up mirrors Page Down: to the top visible row first, then a page up.
-qint64 ResultListView::pageUpTarget(int row) const {
-    const qint64 top = firstVisibleRow();
+qint64 ResultListView::PageUpTarget(int row) const {
+    const qint64 top = FirstVisibleRow();
     if (row > top) {
         return top;
     }
-    return qint64{row} - std::max<qint64>(fullyVisibleRowCount() - 1, 1);
+    return qint64{row} - std::max<qint64>(FullyVisibleRowCount() - 1, 1);
 }
 
 int ResultListView::horizontalOffset() const {
@@ -241,7 +241,7 @@ int ResultListView::horizontalOffset() const {
 
 // Rows are placed relative to the first visible row, so the content has no
 // pixel offset of its own (the offset of row 2,147,483,646 would not fit an
-// int); the vertical scroll position is firstVisibleRow().
+// int); the vertical scroll position is FirstVisibleRow().
 int ResultListView::verticalOffset() const {
     return 0;
 }
@@ -254,18 +254,18 @@ bool ResultListView::isIndexHidden(const QModelIndex& index) const {
 // A single-selection view selects the one row under the rectangle's end
 // point (where the pointer is, or the new current row's centre).
 void ResultListView::setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags command) {
-    const int row = rowAtY(rect.bottom());
+    const int row = RowAtY(rect.bottom());
     if (row < 0 || selectionModel() == nullptr) {
         return;
     }
-    selectionModel()->select(QItemSelection(rowIndex(row, 0), rowIndex(row, lastColumn())),
+    selectionModel()->select(QItemSelection(RowIndex(row, 0), RowIndex(row, LastColumn())),
                              command | QItemSelectionModel::Rows);
 }
 
 QRegion ResultListView::visualRegionForSelection(const QItemSelection& selection) const {
     QRegion region;
-    const qint64 first = firstVisibleRow();
-    const qint64 last = first + fullyVisibleRowCount();
+    const qint64 first = FirstVisibleRow();
+    const qint64 last = first + FullyVisibleRowCount();
     for (const QItemSelectionRange& range : selection) {
         if (!range.isValid() || range.parent().isValid()) {
             continue;
@@ -286,25 +286,25 @@ void ResultListView::updateGeometries() {
         return;
     }
     layingOut_ = true;
-    layoutHeader();
-    updateScrollBars();
+    LayoutHeader();
+    UpdateScrollBars();
     layingOut_ = false;
     QAbstractItemView::updateGeometries();
 }
 
-void ResultListView::layoutHeader() {
+void ResultListView::LayoutHeader() {
     const int height = header_->isHidden() ? 0 : header_->sizeHint().height();
     setViewportMargins(0, height, 0, 0);
     const QRect area = viewport()->geometry();
     header_->setGeometry(area.left(), area.top() - height, area.width(), height);
 }
 
-void ResultListView::updateScrollBars() {
-    const int page = fullyVisibleRowCount();
+void ResultListView::UpdateScrollBars() {
+    const int page = FullyVisibleRowCount();
     QScrollBar* vertical = verticalScrollBar();
     vertical->setSingleStep(1);
     vertical->setPageStep(page);
-    vertical->setRange(0, std::max(0, rowCount() - page));
+    vertical->setRange(0, std::max(0, RowCount() - page));
 
     const int width = viewport()->width();
     QScrollBar* horizontal = horizontalScrollBar();
@@ -332,8 +332,8 @@ void ResultListView::rowsInserted(const QModelIndex& parent, int start, int end)
     if (parent.isValid()) {
         return;
     }
-    updateScrollBars();
-    if (qint64{start} <= qint64{firstVisibleRow()} + fullyVisibleRowCount()) {
+    UpdateScrollBars();
+    if (qint64{start} <= qint64{FirstVisibleRow()} + FullyVisibleRowCount()) {
         viewport()->update();
     }
 }
@@ -345,14 +345,14 @@ void ResultListView::reset() {
     viewport()->update();
 }
 
-void ResultListView::updateRowHeight() {
+void ResultListView::UpdateRowHeight() {
     rowHeight_ = fontMetrics().height() + kRowPadding;
 }
 
 void ResultListView::changeEvent(QEvent* event) {
     QAbstractItemView::changeEvent(event);
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
-        updateRowHeight();
+        UpdateRowHeight();
         updateGeometries();
         viewport()->update();
     }
@@ -372,21 +372,21 @@ void ResultListView::paintEvent(QPaintEvent* event) {
     Q_UNUSED(event)
     QPainter painter(viewport());
     const bool showSelection = hasFocus() && selectionModel() != nullptr;
-    const qint64 count = rowCount();
+    const qint64 count = RowCount();
     const int height = viewport()->height();
-    for (qint64 row = firstVisibleRow(), top = 0; row < count && top < height;
+    for (qint64 row = FirstVisibleRow(), top = 0; row < count && top < height;
          ++row, top += rowHeight_) {
         const bool selected =
-            showSelection && selectionModel()->isSelected(rowIndex(static_cast<int>(row), 0));
-        paintRow(painter, static_cast<int>(row), static_cast<int>(top), selected);
+            showSelection && selectionModel()->isSelected(RowIndex(static_cast<int>(row), 0));
+        PaintRow(painter, static_cast<int>(row), static_cast<int>(top), selected);
     }
-    paintGrid(painter);
+    PaintGrid(painter);
     if (hasFocus()) {
-        paintFocusFrame(painter);
+        PaintFocusFrame(painter);
     }
 }
 
-void ResultListView::paintRow(QPainter& painter, int row, int top, bool highlighted) const {
+void ResultListView::PaintRow(QPainter& painter, int row, int top, bool highlighted) const {
     const QPalette& colours = palette();
     if (highlighted) {
         const int left = header_->sectionViewportPosition(0);
@@ -396,8 +396,8 @@ void ResultListView::paintRow(QPainter& painter, int row, int top, bool highligh
     }
     painter.setPen(
         colours.color(QPalette::Active, highlighted ? QPalette::HighlightedText : QPalette::Text));
-    for (int column = 0; column < columnCount(); ++column) {
-        const QModelIndex cell = rowIndex(row, column);
+    for (int column = 0; column < ColumnCount(); ++column) {
+        const QModelIndex cell = RowIndex(row, column);
         const QRect area(header_->sectionViewportPosition(column) + kTextIndent, top,
                          header_->sectionSize(column) - kTextIndent - 1, rowHeight_ - 1);
         painter.drawText(
@@ -408,7 +408,7 @@ void ResultListView::paintRow(QPainter& painter, int row, int top, bool highligh
 }
 
 // Grid lines run through the whole viewport, below the last row as well.
-void ResultListView::paintGrid(QPainter& painter) const {
+void ResultListView::PaintGrid(QPainter& painter) const {
     QStyleOptionViewItem option;
     initViewItemOption(&option);
     const auto gridHint = style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this);
@@ -418,18 +418,18 @@ void ResultListView::paintGrid(QPainter& painter) const {
     for (int y = rowHeight_ - 1; y < height; y += rowHeight_) {
         painter.drawLine(0, y, width - 1, y);
     }
-    for (int column = 0; column < columnCount(); ++column) {
+    for (int column = 0; column < ColumnCount(); ++column) {
         const int x = header_->sectionViewportPosition(column) + header_->sectionSize(column) - 1;
         painter.drawLine(x, 0, x, height - 1);
     }
 }
 
-void ResultListView::paintFocusFrame(QPainter& painter) const {
-    const int row = currentRow();
+void ResultListView::PaintFocusFrame(QPainter& painter) const {
+    const int row = CurrentRow();
     if (row < 0) {
         return;
     }
-    const qint64 top = rowTop(row);
+    const qint64 top = RowTop(row);
     if (top < 0 || top >= viewport()->height()) {
         return;
     }

@@ -22,12 +22,12 @@ public:
 
     void setModel(QAbstractItemModel* model) override;
 
-    QHeaderView* header() const { return header_; }
-    int rowHeight() const { return rowHeight_; }
+    QHeaderView* Header() const { return header_; }
+    int RowHeight() const { return rowHeight_; }
     // The first row shown at the top of the viewport.
-    int firstVisibleRow() const;
+    int FirstVisibleRow() const;
     // Rows that fit the viewport completely (at least 1).
-    int fullyVisibleRowCount() const;
+    int FullyVisibleRowCount() const;
 
     QRect visualRect(const QModelIndex& index) const override;
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
@@ -56,28 +56,28 @@ protected Q_SLOTS:
     void reset() override;
 
 private:
-    int rowCount() const;
-    int columnCount() const;
-    int lastColumn() const { return columnCount() - 1; }
+    int RowCount() const;
+    int ColumnCount() const;
+    int LastColumn() const { return ColumnCount() - 1; }
     // The row under viewport y, or -1 above the rows or below the last one.
-    int rowAtY(int y) const;
+    int RowAtY(int y) const;
     // Top of `row` in viewport coordinates, wide enough for rows far away.
-    qint64 rowTop(int row) const;
-    QModelIndex rowIndex(int row, int column) const;
-    int currentRow() const;
-    qint64 cursorTarget(CursorAction cursorAction, int row) const;
-    qint64 pageDownTarget(int row) const;
-    qint64 pageUpTarget(int row) const;
-    void scrollColumnIntoView(int column);
+    qint64 RowTop(int row) const;
+    QModelIndex RowIndex(int row, int column) const;
+    int CurrentRow() const;
+    qint64 CursorTarget(CursorAction cursorAction, int row) const;
+    qint64 PageDownTarget(int row) const;
+    qint64 PageUpTarget(int row) const;
+    void ScrollColumnIntoView(int column);
     void OnSectionResized();
 
-    void updateRowHeight();
-    void layoutHeader();
-    void updateScrollBars();
+    void UpdateRowHeight();
+    void LayoutHeader();
+    void UpdateScrollBars();
 
-    void paintRow(QPainter& painter, int row, int top, bool highlighted) const;
-    void paintGrid(QPainter& painter) const;
-    void paintFocusFrame(QPainter& painter) const;
+    void PaintRow(QPainter& painter, int row, int top, bool highlighted) const;
+    void PaintGrid(QPainter& painter) const;
+    void PaintFocusFrame(QPainter& painter) const;
 
     QHeaderView* header_;
     int rowHeight_ = 18;

@@ -53,5 +53,5 @@ void ShellWindow::keyPressEvent(QKeyEvent* event) {
 
 void ShellWindow::closeEvent(QCloseEvent* event) {
     event->accept();
-    Q_EMIT CloseGranted();
+    Q_EMIT closeGranted();
 }

@@ -18,15 +18,13 @@ public:
     QPoint CentredPosition() const;
     void ShowCentred();
 
-    const ControlLayout::WindowSpec& Spec() const { return spec_; }
-
     // The font every control of the windows uses: the platform's dialog font.
     static QFont LayoutFont();
 
 Q_SIGNALS:
     // Emitted once per close that has been granted, before the window hides;
     // every control still exists.
-    void CloseGranted();
+    void closeGranted();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

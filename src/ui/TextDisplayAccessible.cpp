@@ -48,7 +48,7 @@ void TextDisplayAccessible::NotifyTextChanged(QWidget& widget) {
 
 QAccessibleInterface* TextDisplayAccessible::Create(const QString& /*className*/, QObject* object) {
     if (auto* label = qobject_cast<TransparentLabel*>(object)) {
-        return new TextDisplayAccessible(label, [label] { return label->text(); });
+        return new TextDisplayAccessible(label, [label] { return label->Text(); });
     }
     if (auto* readout = qobject_cast<DigitRowReadout*>(object)) {
         return new TextDisplayAccessible(readout, [readout] { return readout->NumberText(); });

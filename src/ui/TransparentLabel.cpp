@@ -12,7 +12,7 @@ TransparentLabel::TransparentLabel(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::NoFocus);
 }
 
-void TransparentLabel::setText(const QString& text) {
+void TransparentLabel::SetText(const QString& text) {
     if (text == text_) {
         return;
     }

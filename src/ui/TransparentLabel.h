@@ -12,8 +12,8 @@ class TransparentLabel final : public QWidget {
 public:
     explicit TransparentLabel(QWidget* parent = nullptr);
 
-    void setText(const QString& text);
-    const QString& text() const { return text_; }
+    void SetText(const QString& text);
+    const QString& Text() const { return text_; }
 
     void SetTextColour(const QColor& colour);
     const QColor& TextColour() const { return colour_; }

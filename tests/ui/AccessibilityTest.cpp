@@ -140,7 +140,7 @@ TEST_F(AccessibilityTest, TextDisplaysReadWhatTheyShow) {
     // A counter follows its box; a button follows its changing caption.
     Ui().startBox->setText(QStringLiteral("1234567"));
     EXPECT_EQ(Read(N::kStartMonitor, QAccessible::Description), QStringLiteral("已输入7位"));
-    EXPECT_EQ(Read(N::kStartMonitor, QAccessible::Value), Ui().startMonitor->text());
+    EXPECT_EQ(Read(N::kStartMonitor, QAccessible::Value), Ui().startMonitor->Text());
     Ui().pauseButton->setText(QStringLiteral("继续生成"));
     EXPECT_EQ(Read(N::kPauseButton, QAccessible::Name), QStringLiteral("继续生成"));
 }
@@ -152,7 +152,7 @@ TEST_F(AccessibilityTest, DashboardValuesMatchTheDisplaysDuringAPausedRun) {
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
             return app_->Store().ResultRowCount() > 1000 &&
-                   Ui().elapsed->text() != QStringLiteral("0:00:00.000");
+                   Ui().elapsed->Text() != QStringLiteral("0:00:00.000");
         },
         10000));
     QTest::mouseClick(Ui().pauseButton, Qt::LeftButton);
@@ -181,13 +181,13 @@ TEST_F(AccessibilityTest, DashboardValuesMatchTheDisplaysDuringAPausedRun) {
     ASSERT_NE(bar->valueInterface(), nullptr);
     EXPECT_EQ(bar->valueInterface()->currentValue().toInt(), Ui().progressBar->value());
     EXPECT_EQ(bar->valueInterface()->maximumValue().toInt(), kProgressFull);
-    EXPECT_EQ(bar->text(QAccessible::Description), Ui().progressPercent->text());
-    EXPECT_EQ(Read(N::kProgressPercent, QAccessible::Description), Ui().progressPercent->text());
-    EXPECT_EQ(Ui().progressPercent->text(), PercentText(rows, 2000000000 - 10000 + 1));
+    EXPECT_EQ(bar->text(QAccessible::Description), Ui().progressPercent->Text());
+    EXPECT_EQ(Read(N::kProgressPercent, QAccessible::Description), Ui().progressPercent->Text());
+    EXPECT_EQ(Ui().progressPercent->Text(), PercentText(rows, 2000000000 - 10000 + 1));
 
-    EXPECT_EQ(Read(N::kTotal, QAccessible::Description), Ui().total->text());
-    EXPECT_EQ(Ui().total->text(), TwelveDigitText(rows));
-    EXPECT_EQ(Read(N::kElapsed, QAccessible::Description), Ui().elapsed->text());
+    EXPECT_EQ(Read(N::kTotal, QAccessible::Description), Ui().total->Text());
+    EXPECT_EQ(Ui().total->Text(), TwelveDigitText(rows));
+    EXPECT_EQ(Read(N::kElapsed, QAccessible::Description), Ui().elapsed->Text());
     EXPECT_EQ(Read(N::kPauseButton, QAccessible::Name), QStringLiteral("继续生成"));
     EXPECT_EQ(Read(N::kStatusBar, QAccessible::Description), QStringLiteral("已暂停"));
     EXPECT_EQ(Ui().statusBar->currentMessage(), QStringLiteral("已暂停"));

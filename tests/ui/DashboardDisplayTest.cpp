@@ -48,10 +48,10 @@ TEST_F(DashboardDisplayTest, ShowSetsEveryDisplayFromOneReading) {
     display_.Show(
         {.lastAccount = 12347, .totalRows = 53, .rowsMade = 3, .runSize = 3, .elapsedMs = 60001});
     EXPECT_EQ(ShownDigits(), (std::array<int, kDigitCells>{0, 0, 0, 0, 0, 0, 0, 1, 2, 3, 4, 7}));
-    EXPECT_EQ(ui_.total->text(), QStringLiteral("000000000053"));
-    EXPECT_EQ(ui_.elapsed->text(), QStringLiteral("0:01:00.001"));
+    EXPECT_EQ(ui_.total->Text(), QStringLiteral("000000000053"));
+    EXPECT_EQ(ui_.elapsed->Text(), QStringLiteral("0:01:00.001"));
     EXPECT_EQ(ui_.progressBar->value(), 1000);
-    EXPECT_EQ(ui_.progressPercent->text(), QStringLiteral("100%"));
+    EXPECT_EQ(ui_.progressPercent->Text(), QStringLiteral("100%"));
 }
 
 TEST_F(DashboardDisplayTest, ResetShowsZerosEverywhere) {
@@ -59,10 +59,10 @@ TEST_F(DashboardDisplayTest, ResetShowsZerosEverywhere) {
         {.lastAccount = 999, .totalRows = 7, .rowsMade = 1, .runSize = 2, .elapsedMs = 5});
     display_.ResetDashboard();
     EXPECT_EQ(ShownDigits(), (std::array<int, kDigitCells>{}));
-    EXPECT_EQ(ui_.total->text(), QStringLiteral("000000000000"));
-    EXPECT_EQ(ui_.elapsed->text(), QStringLiteral("0:00:00.000"));
+    EXPECT_EQ(ui_.total->Text(), QStringLiteral("000000000000"));
+    EXPECT_EQ(ui_.elapsed->Text(), QStringLiteral("0:00:00.000"));
     EXPECT_EQ(ui_.progressBar->value(), 0);
-    EXPECT_EQ(ui_.progressPercent->text(), QStringLiteral("0%"));
+    EXPECT_EQ(ui_.progressPercent->Text(), QStringLiteral("0%"));
 }
 
 }  // namespace

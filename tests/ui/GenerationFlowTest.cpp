@@ -113,15 +113,15 @@ TEST_F(GenerationFlowTest, DigitCountersFollowTheText) {
     auto* box = Ui().startBox;
     box->setFocus();
     QTest::keyClicks(box, QStringLiteral("12345"));
-    EXPECT_EQ(Ui().startMonitor->text(), QStringLiteral("已输入5位"));
+    EXPECT_EQ(Ui().startMonitor->Text(), QStringLiteral("已输入5位"));
     QTest::keyClicks(box, QStringLiteral("a "));  // not digits: swallowed
     EXPECT_EQ(box->text(), QStringLiteral("12345"));
     QTest::keyClick(box, Qt::Key_Backspace);
-    EXPECT_EQ(Ui().startMonitor->text(), QStringLiteral("已输入4位"));
+    EXPECT_EQ(Ui().startMonitor->Text(), QStringLiteral("已输入4位"));
     box->clear();
-    EXPECT_EQ(Ui().startMonitor->text(), QStringLiteral("已输入0位"));
+    EXPECT_EQ(Ui().startMonitor->Text(), QStringLiteral("已输入0位"));
     Ui().endBox->setText(QStringLiteral("1234567890123"));
-    EXPECT_EQ(Ui().endMonitor->text(), QStringLiteral("已输入13位"));
+    EXPECT_EQ(Ui().endMonitor->Text(), QStringLiteral("已输入13位"));
     EXPECT_TRUE(prompts_.messages.empty());
 }
 
@@ -140,7 +140,7 @@ TEST_F(GenerationFlowTest, OnlyAsciiDigitsCanBeTyped) {
         QApplication::sendEvent(box, &press);
     }
     EXPECT_EQ(box->text(), QStringLiteral("10"));
-    EXPECT_EQ(Ui().startMonitor->text(), QStringLiteral("已输入2位"));
+    EXPECT_EQ(Ui().startMonitor->Text(), QStringLiteral("已输入2位"));
     EXPECT_TRUE(prompts_.messages.empty());
 }
 
@@ -153,7 +153,7 @@ TEST_F(GenerationFlowTest, PastedTextOfAnyLengthIsKeptCountedAndRefusedAtStart) 
     box->setFocus();
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(box->text(), pasted);
-    EXPECT_EQ(Ui().startMonitor->text(), QStringLiteral("已输入40000位"));
+    EXPECT_EQ(Ui().startMonitor->Text(), QStringLiteral("已输入40000位"));
     Ui().endBox->setText(QStringLiteral("12346"));
     ClickStart();
     ASSERT_EQ(prompts_.messages.size(), 1u);
@@ -185,9 +185,9 @@ TEST_F(GenerationFlowTest, ARunFillsTheListAndTheDashboard) {
         EXPECT_EQ(app_->Store().ResultCellText(row, 1),
                   QString::number(12345 + row) + QStringLiteral("@qq.com"));
     }
-    EXPECT_EQ(Ui().progressPercent->text(), QStringLiteral("100%"));
+    EXPECT_EQ(Ui().progressPercent->Text(), QStringLiteral("100%"));
     EXPECT_EQ(Ui().progressBar->value(), 1000);
-    EXPECT_EQ(Ui().total->text(), QStringLiteral("000000000003"));
+    EXPECT_EQ(Ui().total->Text(), QStringLiteral("000000000003"));
     const QString digits = QStringLiteral("000000012347");
     for (int i = 0; i < 12; ++i) {
         const PictureBox* cell = Ui().digitCells.at(static_cast<std::size_t>(i));
@@ -206,7 +206,7 @@ TEST_F(GenerationFlowTest, ARunFillsTheListAndTheDashboard) {
     EXPECT_EQ(ListRows(), 5);
     EXPECT_EQ(app_->Store().ResultCellText(4, 0), QStringLiteral("5"));
     EXPECT_EQ(app_->Store().ResultCellText(4, 1), QStringLiteral("50001@qq.com"));
-    EXPECT_EQ(Ui().total->text(), QStringLiteral("000000000005"));
+    EXPECT_EQ(Ui().total->Text(), QStringLiteral("000000000005"));
 }
 
 TEST_F(GenerationFlowTest, PauseContinueStopAndClear) {
@@ -237,14 +237,14 @@ TEST_F(GenerationFlowTest, PauseContinueStopAndClear) {
     EXPECT_EQ(ListRows(), rows);
     EXPECT_EQ(app_->Store().AccountAt(rows - 1), 10000 + rows - 1) << "no number skipped";
     EXPECT_EQ(Ui().pauseButton->text(), QStringLiteral("暂停生成"));
-    EXPECT_NE(Ui().progressPercent->text(), QStringLiteral("100%"));
+    EXPECT_NE(Ui().progressPercent->Text(), QStringLiteral("100%"));
 
     QTest::mouseClick(Ui().clearButton, Qt::LeftButton);
     EXPECT_TRUE(prompts_.messages.empty());
     EXPECT_EQ(ListRows(), 0);
-    EXPECT_EQ(Ui().total->text(), QStringLiteral("000000000000"));
-    EXPECT_EQ(Ui().elapsed->text(), QStringLiteral("0:00:00.000"));
-    EXPECT_EQ(Ui().progressPercent->text(), QStringLiteral("0%"));
+    EXPECT_EQ(Ui().total->Text(), QStringLiteral("000000000000"));
+    EXPECT_EQ(Ui().elapsed->Text(), QStringLiteral("0:00:00.000"));
+    EXPECT_EQ(Ui().progressPercent->Text(), QStringLiteral("0%"));
     QTest::mouseClick(Ui().clearButton, Qt::LeftButton);
     ASSERT_EQ(prompts_.messages.size(), 1u);
     EXPECT_EQ(prompts_.messages.front(), QStringLiteral("对不起，当前列表已是空的！"));

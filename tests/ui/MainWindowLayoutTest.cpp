@@ -225,7 +225,7 @@ const std::vector<Expected>& ExpectedControls() {
 
 QString TextOf(const QObject& control) {
     if (const auto* label = qobject_cast<const TransparentLabel*>(&control)) {
-        return label->text();
+        return label->Text();
     }
     if (const auto* edit = qobject_cast<const QLineEdit*>(&control)) {
         return edit->text();
@@ -345,8 +345,8 @@ TEST_F(MainWindowLayoutTest, LabelRepaintsWithoutTraceOfTheOldText) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
     auto* label = Find<TransparentLabel>(N::kProgressPercent);
     const QImage before = Find(N::kDashboardGroup)->grab(label->geometry()).toImage();
-    label->setText(QStringLiteral("100%"));
-    label->setText(QStringLiteral("0%"));
+    label->SetText(QStringLiteral("100%"));
+    label->SetText(QStringLiteral("0%"));
     QApplication::processEvents();
     const QImage after = Find(N::kDashboardGroup)->grab(label->geometry()).toImage();
     EXPECT_EQ(before, after);

@@ -114,7 +114,7 @@ protected:
 };
 
 TEST_F(ResultListViewTest, ShowsTwoFixedOrderLeftAlignedColumnsOverUniformRows) {
-    const QHeaderView* header = view_->header();
+    const QHeaderView* header = view_->Header();
     EXPECT_EQ(header->orientation(), Qt::Horizontal);
     ASSERT_EQ(header->count(), 2);
     EXPECT_EQ(header->sectionSize(0), 55);
@@ -129,20 +129,20 @@ TEST_F(ResultListViewTest, ShowsTwoFixedOrderLeftAlignedColumnsOverUniformRows) 
     EXPECT_EQ(view_->editTriggers(), QAbstractItemView::NoEditTriggers);
 
     const int textHeight = view_->fontMetrics().height();
-    EXPECT_GT(view_->rowHeight(), textHeight) << "room for the text and the grid line";
-    EXPECT_LE(view_->rowHeight(), textHeight + 6);
+    EXPECT_GT(view_->RowHeight(), textHeight) << "room for the text and the grid line";
+    EXPECT_LE(view_->RowHeight(), textHeight + 6);
 
     model_.GrowTo(50);
     for (const int row : {0, 1, 7}) {
         const QRect cell = view_->visualRect(Row(row, 1));
-        EXPECT_EQ(cell.top(), row * view_->rowHeight());
-        EXPECT_EQ(cell.height(), view_->rowHeight());
+        EXPECT_EQ(cell.top(), row * view_->RowHeight());
+        EXPECT_EQ(cell.height(), view_->RowHeight());
         EXPECT_EQ(cell.left(), 55);
         EXPECT_EQ(cell.width(), 132);
     }
     EXPECT_EQ(view_->horizontalScrollBar()->maximum(), 0) << "187 px of columns fit the list";
 
-    const int gridY = view_->rowHeight() - 1;  // the line under row 0
+    const int gridY = view_->RowHeight() - 1;  // the line under row 0
     EXPECT_EQ(PixelAt({45, gridY / 2}), QColor(Qt::white)) << "white cells";
     EXPECT_NE(PixelAt({45, gridY}), QColor(Qt::white)) << "a grid line between rows";
     EXPECT_NE(PixelAt({54, gridY / 2}), QColor(Qt::white)) << "a grid line between columns";
@@ -156,38 +156,38 @@ TEST_F(ResultListViewTest, ShowsTwoFixedOrderLeftAlignedColumnsOverUniformRows) 
 TEST_F(ResultListViewTest, HoldsAndScrollsTheLargestList) {
     model_.GrowTo(100000000);
     model_.GrowTo(INT_MAX);
-    const int page = view_->fullyVisibleRowCount();
+    const int page = view_->FullyVisibleRowCount();
     EXPECT_EQ(view_->verticalScrollBar()->maximum(), INT_MAX - page);
-    EXPECT_EQ(view_->firstVisibleRow(), 0) << "appending rows does not move the view";
+    EXPECT_EQ(view_->FirstVisibleRow(), 0) << "appending rows does not move the view";
 
     QTest::keyClick(view_, Qt::Key_End);
     ASSERT_EQ(Current(), INT_MAX - 1);
-    EXPECT_EQ(view_->firstVisibleRow(), INT_MAX - page);
+    EXPECT_EQ(view_->FirstVisibleRow(), INT_MAX - page);
     ASSERT_TRUE(FullyVisible(INT_MAX - 1));
     const QModelIndex atBottom = view_->indexAt(CellCentre(INT_MAX - 1, 1));
     EXPECT_EQ(atBottom, Row(INT_MAX - 1, 1));
     EXPECT_EQ(atBottom.siblingAtColumn(0).data().toString(), QStringLiteral("2147483647"));
-    EXPECT_FALSE(view_->indexAt(CellCentre(INT_MAX - 1) + QPoint(0, view_->rowHeight())).isValid())
+    EXPECT_FALSE(view_->indexAt(CellCentre(INT_MAX - 1) + QPoint(0, view_->RowHeight())).isValid())
         << "nothing below the last row";
     EXPECT_TRUE(view_->visualRect(Row(0)).isEmpty()) << "row 0 lies two billion rows away";
     EXPECT_FALSE(view_->grab().isNull());
 
     view_->scrollTo(Row(1000000000), QAbstractItemView::PositionAtCenter);
-    EXPECT_EQ(view_->firstVisibleRow(), 1000000000 - page / 2);
+    EXPECT_EQ(view_->FirstVisibleRow(), 1000000000 - page / 2);
     EXPECT_EQ(view_->indexAt(CellCentre(1000000000)), Row(1000000000));
     view_->scrollTo(Row(INT_MAX - 1), QAbstractItemView::PositionAtTop);
-    EXPECT_EQ(view_->firstVisibleRow(), INT_MAX - page) << "never scrolls past the last row";
+    EXPECT_EQ(view_->FirstVisibleRow(), INT_MAX - page) << "never scrolls past the last row";
 
     QTest::keyClick(view_, Qt::Key_PageUp);
     EXPECT_EQ(Current(), INT_MAX - page);
     QTest::keyClick(view_, Qt::Key_Home);
     EXPECT_EQ(Current(), 0);
-    EXPECT_EQ(view_->firstVisibleRow(), 0);
+    EXPECT_EQ(view_->FirstVisibleRow(), 0);
 
     view_->scrollTo(Row(INT_MAX - 1));
     model_.Clear();
     EXPECT_EQ(view_->verticalScrollBar()->maximum(), 0);
-    EXPECT_EQ(view_->firstVisibleRow(), 0);
+    EXPECT_EQ(view_->FirstVisibleRow(), 0);
     EXPECT_FALSE(view_->currentIndex().isValid());
     EXPECT_FALSE(view_->grab().isNull());
 }
@@ -224,7 +224,7 @@ TEST_F(ResultListViewTest, KeyboardMovesTheCurrentRowAndKeepsItVisible) {
         {"PageUp at the top", {0, 0}, Qt::Key_PageUp, {0, 0}},
         {"PageUp from the end", {kRows - 1, 0}, Qt::Key_PageUp, {kRows, -1}},
     };
-    const int page = view_->fullyVisibleRowCount();
+    const int page = view_->FullyVisibleRowCount();
     ASSERT_GE(page, 5);
     for (const NavigationCase& test : cases) {
         SCOPED_TRACE(test.name);
@@ -268,7 +268,7 @@ TEST_F(ResultListViewTest, ClickSelectsOneWholeRow) {
 
 TEST_F(ResultListViewTest, HeaderPressesButNeverSortsOrMoves) {
     model_.GrowTo(30);
-    QHeaderView* header = view_->header();
+    QHeaderView* header = view_->Header();
     QSignalSpy clicked(header, &QHeaderView::sectionClicked);
     for (const int section : {0, 1, 1}) {
         const QPoint centre(
@@ -314,7 +314,7 @@ TEST_F(ResultListViewTest, WheelScrollsByRows) {
     QWheelEvent wheel(QPointF(50, 50), view_->viewport()->mapToGlobal(QPointF(50, 50)), QPoint(),
                       QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(view_->viewport(), &wheel);
-    EXPECT_EQ(view_->firstVisibleRow(), QApplication::wheelScrollLines());
+    EXPECT_EQ(view_->FirstVisibleRow(), QApplication::wheelScrollLines());
     EXPECT_EQ(view_->visualRect(Row(QApplication::wheelScrollLines())).top(), 0);
 }
 

@@ -1,9 +1,9 @@
 #include "FakePrompts.h"
+#include "app/SaveHandlers.h"
 #include "export/SaveText.h"
 #include "generation/ResultStore.h"
 #include "generation/RunController.h"
 #include "ui/SaveDialogComponent.h"
-#include "ui/SavePanel.h"
 
 #include <QDir>
 #include <QFile>
@@ -43,7 +43,7 @@ class SaveFlow : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir_.isValid());
-        panel_ = std::make_unique<SavePanel>(window_, dialog_, store_, run_, prompts_);
+        panel_ = std::make_unique<SaveHandlers>(window_, dialog_, store_, run_, prompts_);
     }
 
     void AppendRange(std::int64_t first, std::int64_t rows) {
@@ -63,7 +63,7 @@ protected:
     ResultStore store_{QStringLiteral("qq.com")};
     RunController run_{store_};
     FakePrompts prompts_;
-    std::unique_ptr<SavePanel> panel_;
+    std::unique_ptr<SaveHandlers> panel_;
 };
 
 TEST_F(SaveFlow, EmptyListSaysSoWithoutDialog) {
@@ -90,12 +90,12 @@ TEST_F(SaveFlow, BothKindsWriteExactBytesWithTheDialogSettings) {
     AppendRange(10000, 2);
     AppendRange(55555, 1);
     const struct {
-        void (SavePanel::*handler)();
+        void (SaveHandlers::*handler)();
         const char* name;
         QByteArray expected;
     } cases[] = {
-        {&SavePanel::SaveAccountNumbers, "numbers.txt", "10000\r\n10001\r\n55555\r\n"},
-        {&SavePanel::SaveMailboxAddresses, "mail.txt",
+        {&SaveHandlers::SaveAccountNumbers, "numbers.txt", "10000\r\n10001\r\n55555\r\n"},
+        {&SaveHandlers::SaveMailboxAddresses, "mail.txt",
          "10000@qq.com\r\n10001@qq.com\r\n55555@qq.com\r\n"},
     };
     for (const auto& c : cases) {

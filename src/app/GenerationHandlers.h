@@ -19,14 +19,14 @@ class UserPrompts;
 // The worker appends rows to the store on its own thread; while a run goes,
 // the timer brings the list's row count and the dashboard up to date from the
 // store and the run's counters.
-class GenerationPanel final : public QObject {
+class GenerationHandlers final : public QObject {
     Q_OBJECT
 public:
     // Period of the refresh timer while a run goes.
     static constexpr int kRefreshPeriodMs = 30;
 
-    GenerationPanel(QWidget& window, const MainWindowControls& ui, ResultStore& store,
-                    RunController& run, UserPrompts& prompts, SoundOutput& sound);
+    GenerationHandlers(QWidget& window, const MainWindowControls& ui, ResultStore& store,
+                       RunController& run, UserPrompts& prompts, SoundOutput& sound);
 
     void StartRun();
     void PauseOrContinueRun();

@@ -1,4 +1,4 @@
-#include "ui/GenerationPanel.h"
+#include "app/GenerationHandlers.h"
 
 #include "generation/NumberKeyFilter.h"
 #include "generation/NumberRules.h"
@@ -27,8 +27,9 @@ QString WorkerFailedMessage() {
 
 }  // namespace
 
-GenerationPanel::GenerationPanel(QWidget& window, const MainWindowControls& ui, ResultStore& store,
-                                 RunController& run, UserPrompts& prompts, SoundOutput& sound)
+GenerationHandlers::GenerationHandlers(QWidget& window, const MainWindowControls& ui,
+                                       ResultStore& store, RunController& run, UserPrompts& prompts,
+                                       SoundOutput& sound)
     : window_(window),
       store_(store),
       run_(run),
@@ -36,10 +37,10 @@ GenerationPanel::GenerationPanel(QWidget& window, const MainWindowControls& ui, 
       sound_(sound),
       ui_(ui),
       dashboard_(ui) {
-    connect(&run_, &RunController::runEnded, this, &GenerationPanel::OnRunEnded);
+    connect(&run_, &RunController::runEnded, this, &GenerationHandlers::OnRunEnded);
 }
 
-void GenerationPanel::StartRun() {
+void GenerationHandlers::StartRun() {
     if (run_.State() != RunState::Idle) {
         return;
     }
@@ -68,7 +69,7 @@ void GenerationPanel::StartRun() {
     ShowStatus(QStringLiteral("正在生成……"));
 }
 
-void GenerationPanel::PauseOrContinueRun() {
+void GenerationHandlers::PauseOrContinueRun() {
     if (run_.State() == RunState::Idle) {
         return;
     }
@@ -80,7 +81,7 @@ void GenerationPanel::PauseOrContinueRun() {
     ShowStatus(paused ? QStringLiteral("已暂停") : QStringLiteral("正在生成……"));
 }
 
-void GenerationPanel::StopRun() {
+void GenerationHandlers::StopRun() {
     if (run_.State() == RunState::Idle) {
         return;
     }
@@ -88,7 +89,7 @@ void GenerationPanel::StopRun() {
     ShowStatus(QStringLiteral("正在停止……"));
 }
 
-void GenerationPanel::OnRunEnded(RunOutcome outcome) {
+void GenerationHandlers::OnRunEnded(RunOutcome outcome) {
     ui_.refreshTimer->stop();
     Refresh();
     ui_.pauseButton->setText(kPauseCaption);
@@ -102,7 +103,7 @@ void GenerationPanel::OnRunEnded(RunOutcome outcome) {
     }
 }
 
-void GenerationPanel::ClearList() {
+void GenerationHandlers::ClearList() {
     if (store_.ResultRowCount() == 0) {
         prompts_.ShowMessage(&window_, QStringLiteral("对不起，当前列表已是空的！"));
         return;
@@ -116,34 +117,35 @@ void GenerationPanel::ClearList() {
     ShowStatus(QStringLiteral("列表已清空"));
 }
 
-void GenerationPanel::OnTimerTick() {
+void GenerationHandlers::OnTimerTick() {
     Refresh();
 }
 
-void GenerationPanel::Refresh() {
+void GenerationHandlers::Refresh() {
     ui_.resultModel->SyncRowCount();
     if (runStartedOnce_) {
         dashboard_.Show(run_.CurrentDashboardValues());
     }
 }
 
-void GenerationPanel::OnStartNumberChanged() {
-    ui_.startMonitor->setText(DigitCountText(static_cast<int>(ui_.startBox->text().size())));
+void GenerationHandlers::OnStartNumberChanged() {
+    ui_.startMonitor->SetText(DigitCountText(static_cast<int>(ui_.startBox->text().size())));
 }
 
-void GenerationPanel::OnEndNumberChanged() {
-    ui_.endMonitor->setText(DigitCountText(static_cast<int>(ui_.endBox->text().size())));
+void GenerationHandlers::OnEndNumberChanged() {
+    ui_.endMonitor->SetText(DigitCountText(static_cast<int>(ui_.endBox->text().size())));
 }
 
-bool GenerationPanel::OnStartNumberKey(int keyCode, int modifiers, const QString& text) {
+bool GenerationHandlers::OnStartNumberKey(int keyCode, int modifiers, const QString& text) {
     return FilterKey(*ui_.startBox, keyCode, modifiers, text);
 }
 
-bool GenerationPanel::OnEndNumberKey(int keyCode, int modifiers, const QString& text) {
+bool GenerationHandlers::OnEndNumberKey(int keyCode, int modifiers, const QString& text) {
     return FilterKey(*ui_.endBox, keyCode, modifiers, text);
 }
 
-bool GenerationPanel::FilterKey(QLineEdit& box, int keyCode, int modifiers, const QString& text) {
+bool GenerationHandlers::FilterKey(QLineEdit& box, int keyCode, int modifiers,
+                                   const QString& text) {
     const auto decision =
         NumberKeyFilter::Decide(keyCode, modifiers, text, static_cast<int>(box.text().size()),
                                 static_cast<int>(box.selectedText().size()));
@@ -153,7 +155,7 @@ bool GenerationPanel::FilterKey(QLineEdit& box, int keyCode, int modifiers, cons
     return decision == NumberKeyFilter::Decision::Pass;
 }
 
-void GenerationPanel::ShowMessageAndReturnTo(const QString& message, QLineEdit* box) {
+void GenerationHandlers::ShowMessageAndReturnTo(const QString& message, QLineEdit* box) {
     prompts_.ShowMessage(&window_, message);
     if (box != nullptr) {
         box->setFocus(Qt::OtherFocusReason);
@@ -161,7 +163,7 @@ void GenerationPanel::ShowMessageAndReturnTo(const QString& message, QLineEdit* 
     }
 }
 
-void GenerationPanel::UpdateButtons() {
+void GenerationHandlers::UpdateButtons() {
     const RunState state = run_.State();
     const bool idle = state == RunState::Idle;
     ui_.startButton->setEnabled(idle);
@@ -174,6 +176,6 @@ void GenerationPanel::UpdateButtons() {
     ui_.saveNumbersButton->setEnabled(runStartedOnce_ && state != RunState::Running);
 }
 
-void GenerationPanel::ShowStatus(const QString& text) {
+void GenerationHandlers::ShowStatus(const QString& text) {
     ui_.statusBar->showMessage(text);
 }

@@ -22,19 +22,19 @@ class SaveWriter;
 // and writes the rows present at the click. A short list is written at once,
 // on the window's thread; a long one is written on a pool thread behind a
 // progress dialog with a cancel button, while the window stays responsive.
-class SavePanel final : public QObject {
+class SaveHandlers final : public QObject {
     Q_OBJECT
 public:
     // Lists of more bytes than this take long enough to be worth a progress dialog.
     static constexpr std::int64_t kBackgroundSaveBytes = std::int64_t{32} << 20;
 
-    SavePanel(QWidget& window, SaveDialogComponent& dialog, const ResultStore& store,
-              const RunController& run, UserPrompts& prompts);
+    SaveHandlers(QWidget& window, SaveDialogComponent& dialog, const ResultStore& store,
+                 const RunController& run, UserPrompts& prompts);
     // Cancels a save still running and waits for it: the earlier file stays as
     // it was.
-    ~SavePanel() override;
-    SavePanel(const SavePanel&) = delete;
-    SavePanel& operator=(const SavePanel&) = delete;
+    ~SaveHandlers() override;
+    SaveHandlers(const SaveHandlers&) = delete;
+    SaveHandlers& operator=(const SaveHandlers&) = delete;
 
     void SaveMailboxAddresses();
     void SaveAccountNumbers();

@@ -1,4 +1,4 @@
-#include "ui/SavePanel.h"
+#include "app/SaveHandlers.h"
 
 #include "export/BackgroundSave.h"
 #include "export/SaveWriter.h"
@@ -12,13 +12,13 @@
 
 #include <utility>
 
-SavePanel::SavePanel(QWidget& window, SaveDialogComponent& dialog, const ResultStore& store,
-                     const RunController& run, UserPrompts& prompts)
+SaveHandlers::SaveHandlers(QWidget& window, SaveDialogComponent& dialog, const ResultStore& store,
+                           const RunController& run, UserPrompts& prompts)
     : window_(window), dialog_(dialog), store_(store), run_(run), prompts_(prompts) {
-    connect(&background_, &QFutureWatcherBase::finished, this, &SavePanel::FinishBackgroundSave);
+    connect(&background_, &QFutureWatcherBase::finished, this, &SaveHandlers::FinishBackgroundSave);
 }
 
-SavePanel::~SavePanel() {
+SaveHandlers::~SaveHandlers() {
     background_.disconnect(this);
     // The uncommitted new file goes away; the target stays as it was.
     background_.cancel();
@@ -26,15 +26,15 @@ SavePanel::~SavePanel() {
     delete progress_.data();
 }
 
-void SavePanel::SaveMailboxAddresses() {
+void SaveHandlers::SaveMailboxAddresses() {
     Save(SaveKind::MailboxAddresses);
 }
 
-void SavePanel::SaveAccountNumbers() {
+void SaveHandlers::SaveAccountNumbers() {
     Save(SaveKind::AccountNumbers);
 }
 
-UserPrompts::SaveDialogSettings SavePanel::DialogSettings() const {
+UserPrompts::SaveDialogSettings SaveHandlers::DialogSettings() const {
     UserPrompts::SaveDialogSettings settings{QStringLiteral("文本文件（*.TXT）"),
                                              QStringLiteral("*.txt"), QStringLiteral("txt"),
                                              lastFolder_};
@@ -43,7 +43,7 @@ UserPrompts::SaveDialogSettings SavePanel::DialogSettings() const {
     return dialog_.Settings();
 }
 
-void SavePanel::Save(SaveKind kind) {
+void SaveHandlers::Save(SaveKind kind) {
     // The buttons are disabled while a run goes; a long save blocks the window.
     if (IsSaving() || run_.State() == RunState::Running) {
         return;
@@ -65,7 +65,7 @@ void SavePanel::Save(SaveKind kind) {
     Report(writer.Write(path, SaveWriter::CancelCheck{}));
 }
 
-void SavePanel::SaveInBackground(SaveWriter writer, const QString& path) {
+void SaveHandlers::SaveInBackground(SaveWriter writer, const QString& path) {
     saving_ = true;
     progress_ = new QProgressDialog(QStringLiteral("正在保存，请稍候……"), QStringLiteral("取消"), 0,
                                     kBackgroundSaveProgressMaximum, &window_);
@@ -84,13 +84,13 @@ void SavePanel::SaveInBackground(SaveWriter writer, const QString& path) {
     progress_->show();
 }
 
-void SavePanel::FinishBackgroundSave() {
+void SaveHandlers::FinishBackgroundSave() {
     saving_ = false;
     delete progress_.data();
     Report(BackgroundSaveOutcome(background_.future()));
 }
 
-void SavePanel::Report(SaveOutcome outcome) {
+void SaveHandlers::Report(SaveOutcome outcome) {
     if (outcome == SaveOutcome::Saved) {
         prompts_.ShowMessage(&window_, QStringLiteral("恭喜，保存成功！"));
     } else if (outcome != SaveOutcome::Cancelled) {
