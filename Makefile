@@ -60,8 +60,14 @@ format:
 
 lint: configure
 	git ls-files 'src/*.cpp' | xargs clang-tidy -p build/release --quiet
+	# cppcheck reads the product sources of the compile database, without the
+	# files the build generates, which exist only once their targets are built.
+	python3 -c 'import json,os,sys; src = os.path.abspath("src") + os.sep; \
+	    d = json.load(open(sys.argv[1])); \
+	    json.dump([e for e in d if e["file"].startswith(src)], open(sys.argv[2], "w"))' \
+	    build/release/compile_commands.json build/release/lint_commands.json
 	cppcheck --enable=warning,performance,portability --inline-suppr --quiet \
-	    --project=build/release/compile_commands.json -i build --suppress='*:build/*'
+	    --project=build/release/lint_commands.json --suppress='*:build/*'
 
 clean:
 	rm -rf build
