@@ -21,15 +21,8 @@ block=$((8 * 1024 * 1024))
 work=$(mktemp -d "$build/cli-bench.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
-seconds_of() {  # runs "$@" and prints the wall-clock seconds it took
-    local start end
-    start=$(date +%s%N)
-    "$@"
-    end=$(date +%s%N)
-    awk -v ns=$((end - start)) 'BEGIN { printf "%.3f\n", ns / 1e9 }'
-}
-
-median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+# shellcheck source=bench/timing.sh
+. "$(dirname "$0")/timing.sh"
 
 median_of() {  # median seconds of $repeats runs of "$@"
     local times=()

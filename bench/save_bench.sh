@@ -17,15 +17,8 @@ work=$(mktemp -d "$build/save-bench.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 first=100000000
 
-seconds_of() {  # runs "$@" and prints the wall-clock seconds it took
-    local start end
-    start=$(date +%s%N)
-    "$@"
-    end=$(date +%s%N)
-    awk -v ns=$((end - start)) 'BEGIN { printf "%.3f\n", ns / 1e9 }'
-}
-
-median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+# shellcheck source=bench/timing.sh
+. "$(dirname "$0")/timing.sh"
 
 check_save() {  # rows bytes
     local last=$((first + $1 - 1))
