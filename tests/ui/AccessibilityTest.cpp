@@ -1,5 +1,4 @@
-#include "FakePrompts.h"
-#include "RecordingSoundOutput.h"
+#include "LoadedAppTest.h"
 #include "app/AppAssembly.h"
 #include "app/ModuleState.h"
 #include "dashboard/DashboardFormats.h"
@@ -50,15 +49,8 @@ std::map<std::string, QAccessibleInterface*> WalkAccessibleTree(QWidget& window)
     return found;
 }
 
-class AccessibilityTest : public ::testing::Test {
+class AccessibilityTest : public LoadedAppTest {
 protected:
-    void SetUp() override {
-        app_ = std::make_unique<AppAssembly>(AppServices{prompts_, sound_, false}, module_);
-        app_->Load();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&app_->Window()));
-    }
-
-    const MainWindowControls& Ui() const { return app_->Window().Controls(); }
     std::map<std::string, QAccessibleInterface*> Tree() {
         return WalkAccessibleTree(app_->Window());
     }
@@ -73,11 +65,6 @@ protected:
         QAccessibleInterface* node = Find(name);
         return node == nullptr ? QStringLiteral("(not in the tree)") : node->text(kind);
     }
-
-    ModuleState module_;
-    FakePrompts prompts_;
-    RecordingSoundOutput sound_;
-    std::unique_ptr<AppAssembly> app_;
 };
 
 TEST_F(AccessibilityTest, EveryControlIsReachedWithItsChineseNameAndRole) {

@@ -1,5 +1,4 @@
-#include "FakePrompts.h"
-#include "RecordingSoundOutput.h"
+#include "LoadedAppTest.h"
 #include "app/AppAssembly.h"
 #include "app/ModuleState.h"
 #include "generation/NumberRules.h"
@@ -33,17 +32,8 @@ QT_END_NAMESPACE
 
 namespace {
 
-// The whole main window with its handlers, fake message boxes and sound.
-class GenerationFlowTest : public ::testing::Test {
+class GenerationFlowTest : public LoadedAppTest {
 protected:
-    void SetUp() override {
-        app_ = std::make_unique<AppAssembly>(AppServices{prompts_, sound_, false}, module_);
-        app_->Load();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&app_->Window()));
-    }
-
-    const MainWindowControls& Ui() const { return app_->Window().Controls(); }
-
     void TypeRange(const QString& start, const QString& end) {
         Ui().startBox->setText(start);
         Ui().endBox->setText(end);
@@ -63,11 +53,6 @@ protected:
         return enabled;
     }
     int ListRows() { return Ui().resultList->model()->rowCount(); }
-
-    ModuleState module_;
-    FakePrompts prompts_;
-    RecordingSoundOutput sound_;
-    std::unique_ptr<AppAssembly> app_;
 };
 
 TEST_F(GenerationFlowTest, RefusedRangesShowTheirMessageAndStartNothing) {
