@@ -18,6 +18,13 @@ PACKAGES=(
     dpkg-dev binutils lintian desktop-file-utils appstream
     # end-to-end tests: a real X server, input, screenshots, the driver scripts
     xvfb xdotool x11-apps netpbm python3
+    # the Windows build and its tests: MinGW's GoogleTest source, Wine under
+    # Xvfb, the NSIS installer compiler
+    googletest wine wine64 fonts-wine nsis xz-utils
+    # what users' tools meet: a Wayland compositor and Qt's Wayland plugin, an
+    # AT-SPI client in a D-Bus session, GTK's dark theme through Qt's platform
+    # theme, a pseudo-terminal for velquin-cli
+    weston qt6-wayland at-spi2-core python3-pyatspi dbus dbus-x11 qt6-gtk-platformtheme tmux
     # asset generators (tools/ only; the build uses the committed assets)
     libgif-dev espeak-ng sox
 )
