@@ -4,6 +4,7 @@
 #include "app/ModuleState.h"
 #include "media/SoundOutput.h"
 #include "ui/QtUserPrompts.h"
+#include "ui/WindowTexts.h"
 
 #include <QApplication>
 #include <QDir>
@@ -38,6 +39,6 @@ void Application::MoveToProgramFolder() {
 }
 
 void Application::ReportStartFailure(const char* reason) {
-    QMessageBox::critical(nullptr, QStringLiteral("消息"),
-                          QStringLiteral("对不起，主窗口无法创建：") + QString::fromUtf8(reason));
+    QMessageBox::critical(nullptr, WindowTexts::kMessageTitle.toString(),
+                          WindowTexts::StartFailedMessage(QString::fromUtf8(reason)));
 }

@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "app/ProgramIdentity.h"
+#include "ui/WindowTexts.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -39,8 +40,8 @@ QCommandLineOption HiddenOption(const char* name, bool takesValue) {
 }
 
 CommandLineReply Refusal(const QString& reason) {
-    return {QStringLiteral("对不起，") + reason + QLatin1Char('\n') + CommandLine::Usage(), true,
-            CommandLine::kUsageError};
+    return {WindowTexts::CommandLineRefusal(reason) + QLatin1Char('\n') + CommandLine::Usage(),
+            true, CommandLine::kUsageError};
 }
 
 // The argument as the user wrote it that names `option` (without its dashes).
@@ -61,11 +62,11 @@ QString AsWritten(const QStringList& arguments, const QString& option) {
 // words: Qt's texts follow whatever translation happens to be installed.
 QString RefusalReason(const QCommandLineParser& parser, const QStringList& arguments) {
     if (!parser.unknownOptionNames().isEmpty()) {
-        return QStringLiteral("未知的选项：") +
-               AsWritten(arguments, parser.unknownOptionNames().constFirst());
+        return WindowTexts::UnknownOptionReason(
+            AsWritten(arguments, parser.unknownOptionNames().constFirst()));
     }
     // Every other parse error is a value option given last, without its value.
-    return QStringLiteral("选项 %1 后面缺少值").arg(arguments.constLast());
+    return WindowTexts::MissingValueReason(arguments.constLast());
 }
 
 }  // namespace
@@ -95,7 +96,7 @@ std::optional<CommandLineReply> CommandLine::Read(const QStringList& arguments) 
         return CommandLineReply{VersionText(), false, EXIT_SUCCESS};
     }
     if (!parser.positionalArguments().isEmpty()) {
-        return Refusal(QStringLiteral("多余的参数：") + parser.positionalArguments().constFirst());
+        return Refusal(WindowTexts::ExtraArgumentReason(parser.positionalArguments().constFirst()));
     }
     return std::nullopt;
 }
@@ -110,17 +111,7 @@ QStringList CommandLine::ArgumentsOf(int argc, const char* const* argv) {
 }
 
 QString CommandLine::Usage() {
-    return QStringLiteral(
-               "用法：%1 [选项]\n"
-               "\n"
-               "打开窗口，按QQ号码范围批量生成QQ邮箱地址列表。\n"
-               "\n"
-               "  -h, --help     显示本说明并退出\n"
-               "  -v, --version  显示版本并退出\n"
-               "\n"
-               "Qt 自身的选项（如 -platform、-style、-reverse）交给 Qt 处理。\n"
-               "退出状态：0 正常结束，1 窗口无法创建，2 用法错误。\n")
-        .arg(ProgramIdentity::Executable());
+    return WindowTexts::CommandLineUsage(ProgramIdentity::Executable());
 }
 
 QString CommandLine::VersionText() {

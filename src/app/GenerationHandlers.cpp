@@ -1,5 +1,6 @@
 #include "app/GenerationHandlers.h"
 
+#include "generation/CoreMessages.h"
 #include "generation/NumberKeyFilter.h"
 #include "generation/NumberRules.h"
 #include "generation/ResultStore.h"
@@ -10,22 +11,12 @@
 #include "ui/ResultListModel.h"
 #include "ui/TransparentLabel.h"
 #include "ui/UserPrompts.h"
+#include "ui/WindowTexts.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
-
-namespace {
-
-const QString kPauseCaption = QStringLiteral("暂停生成");
-const QString kContinueCaption = QStringLiteral("继续生成");
-
-QString WorkerFailedMessage() {
-    return QStringLiteral("对不起，系统无法启动生成线程，请稍后再试！");
-}
-
-}  // namespace
 
 GenerationHandlers::GenerationHandlers(QWidget& window, const MainWindowControls& ui,
                                        ResultStore& store, RunController& run, UserPrompts& prompts,
@@ -58,15 +49,15 @@ void GenerationHandlers::StartRun() {
     if (result != RunController::StartResult::Started) {
         const QString message = result == RunController::StartResult::NoRoom
                                     ? NoRoomMessage(request.Start(), store_.RemainingCapacity())
-                                    : WorkerFailedMessage();
+                                    : WindowTexts::kWorkerFailedMessage.toString();
         ShowMessageAndReturnTo(message, nullptr);
         return;
     }
     runStartedOnce_ = true;
     ui_.refreshTimer->start(kRefreshPeriodMs);
-    ui_.pauseButton->setText(kPauseCaption);
+    ui_.pauseButton->setText(WindowTexts::kPauseButton.toString());
     UpdateButtons();
-    ShowStatus(QStringLiteral("正在生成……"));
+    ShowStatus(WindowTexts::kRunningStatus.toString());
 }
 
 void GenerationHandlers::PauseOrContinueRun() {
@@ -75,10 +66,11 @@ void GenerationHandlers::PauseOrContinueRun() {
     }
     run_.PauseOrContinueRun();
     const bool paused = run_.State() == RunState::Paused;
-    ui_.pauseButton->setText(paused ? kContinueCaption : kPauseCaption);
+    ui_.pauseButton->setText(
+        (paused ? WindowTexts::kContinueButton : WindowTexts::kPauseButton).toString());
     UpdateButtons();
     Refresh();
-    ShowStatus(paused ? QStringLiteral("已暂停") : QStringLiteral("正在生成……"));
+    ShowStatus((paused ? WindowTexts::kPausedStatus : WindowTexts::kRunningStatus).toString());
 }
 
 void GenerationHandlers::StopRun() {
@@ -86,26 +78,25 @@ void GenerationHandlers::StopRun() {
         return;
     }
     run_.StopRun();
-    ShowStatus(QStringLiteral("正在停止……"));
+    ShowStatus(WindowTexts::kStoppingStatus.toString());
 }
 
 void GenerationHandlers::OnRunEnded(RunOutcome outcome) {
     ui_.refreshTimer->stop();
     Refresh();
-    ui_.pauseButton->setText(kPauseCaption);
+    ui_.pauseButton->setText(WindowTexts::kPauseButton.toString());
     UpdateButtons();
-    const QString rows = QString::number(outcome.rowsMade);
     if (outcome.completed) {
-        ShowStatus(QStringLiteral("生成完毕，共生成 ") + rows + QStringLiteral(" 个邮箱地址"));
+        ShowStatus(WindowTexts::RunCompletedStatus(outcome.rowsMade));
         sound_.Play(MediaAssets::VoicePrompt2());
     } else {
-        ShowStatus(QStringLiteral("已停止，本次生成 ") + rows + QStringLiteral(" 个邮箱地址"));
+        ShowStatus(WindowTexts::RunStoppedStatus(outcome.rowsMade));
     }
 }
 
 void GenerationHandlers::ClearList() {
     if (store_.ResultRowCount() == 0) {
-        prompts_.ShowMessage(&window_, QStringLiteral("对不起，当前列表已是空的！"));
+        prompts_.ShowMessage(&window_, WindowTexts::kListAlreadyEmptyMessage.toString());
         return;
     }
     if (run_.State() != RunState::Idle) {
@@ -114,7 +105,7 @@ void GenerationHandlers::ClearList() {
     store_.ClearResultRows();
     ui_.resultModel->SyncRowCount();
     dashboard_.ResetDashboard();
-    ShowStatus(QStringLiteral("列表已清空"));
+    ShowStatus(WindowTexts::kListClearedStatus.toString());
 }
 
 void GenerationHandlers::OnTimerTick() {

@@ -5,6 +5,7 @@
 #include "generation/ResultStore.h"
 #include "generation/RunController.h"
 #include "ui/SaveDialogComponent.h"
+#include "ui/WindowTexts.h"
 
 #include <QFileInfo>
 #include <QProgressDialog>
@@ -35,7 +36,7 @@ void SaveHandlers::SaveAccountNumbers() {
 }
 
 UserPrompts::SaveDialogSettings SaveHandlers::DialogSettings() const {
-    UserPrompts::SaveDialogSettings settings{QStringLiteral("文本文件（*.TXT）"),
+    UserPrompts::SaveDialogSettings settings{WindowTexts::kTextFileType.toString(),
                                              QStringLiteral("*.txt"), QStringLiteral("txt"),
                                              lastFolder_};
     // The window's file-dialog component holds the settings of the dialog it shows.
@@ -49,7 +50,7 @@ void SaveHandlers::Save(SaveKind kind) {
         return;
     }
     if (store_.ResultRowCount() == 0) {
-        prompts_.ShowMessage(&window_, QStringLiteral("对不起，没有可供保存的内容！"));
+        prompts_.ShowMessage(&window_, WindowTexts::kNothingToSaveMessage.toString());
         return;
     }
     SaveWriter writer = SaveWriter::FromStore(store_, kind);
@@ -67,10 +68,11 @@ void SaveHandlers::Save(SaveKind kind) {
 
 void SaveHandlers::SaveInBackground(SaveWriter writer, const QString& path) {
     saving_ = true;
-    progress_ = new QProgressDialog(QStringLiteral("正在保存，请稍候……"), QStringLiteral("取消"), 0,
+    progress_ = new QProgressDialog(WindowTexts::kSavingProgress.toString(),
+                                    WindowTexts::kCancelButton.toString(), 0,
                                     kBackgroundSaveProgressMaximum, &window_);
-    progress_->setObjectName(QStringLiteral("保存进度"));
-    progress_->setWindowTitle(QStringLiteral("消息"));
+    progress_->setObjectName(WindowTexts::kSaveProgressName.toString());
+    progress_->setWindowTitle(WindowTexts::kMessageTitle.toString());
     progress_->setWindowModality(Qt::WindowModal);
     progress_->setAutoClose(false);
     progress_->setAutoReset(false);
@@ -92,7 +94,7 @@ void SaveHandlers::FinishBackgroundSave() {
 
 void SaveHandlers::Report(SaveOutcome outcome) {
     if (outcome == SaveOutcome::Saved) {
-        prompts_.ShowMessage(&window_, QStringLiteral("恭喜，保存成功！"));
+        prompts_.ShowMessage(&window_, WindowTexts::kSavedMessage.toString());
     } else if (outcome != SaveOutcome::Cancelled) {
         prompts_.ShowMessage(&window_, SaveFailureMessage(outcome));
     }

@@ -1,5 +1,7 @@
 #include "cli/CliOptions.h"
 
+#include "cli/CliTexts.h"
+
 #include <utility>
 
 namespace {
@@ -55,15 +57,15 @@ bool CliOptions::TakeOption(const QStringList& arguments, qsizetype& index) {
         quiet_ = true;
         return true;
     }
-    return Refuse(u"对不起，未知的选项：" + option);
+    return Refuse(CliTexts::UnknownOption(option));
 }
 
 bool CliOptions::TakeOutput(const QStringList& arguments, qsizetype& index) {
     if (outputGiven_) {
-        return Refuse(QStringLiteral("对不起，选项 -o 只能给一次！"));
+        return Refuse(CliTexts::kOutputTwice.toString());
     }
     if (index + 1 >= arguments.size() || arguments[index + 1].isEmpty()) {
-        return Refuse(QStringLiteral("对不起，选项 -o 后面缺少文件名！"));
+        return Refuse(CliTexts::kOutputWithoutName.toString());
     }
     outputGiven_ = true;
     ++index;
@@ -76,7 +78,7 @@ bool CliOptions::TakeOutput(const QStringList& arguments, qsizetype& index) {
 
 bool CliOptions::TakeKind(SaveKind kind) {
     if (kindGiven_ && kind != kind_) {
-        return Refuse(QStringLiteral("对不起，--numbers 和 --addresses 只能选一个！"));
+        return Refuse(CliTexts::kTwoKinds.toString());
     }
     kindGiven_ = true;
     kind_ = kind;
@@ -85,11 +87,11 @@ bool CliOptions::TakeKind(SaveKind kind) {
 
 void CliOptions::TakeNumbers(const QStringList& positional) {
     if (positional.size() < 2) {
-        Refuse(QStringLiteral("对不起，请给出起始号码和结束号码！"));
+        Refuse(CliTexts::kNumbersMissing.toString());
         return;
     }
     if (positional.size() > 2) {
-        Refuse(u"对不起，多余的参数：" + positional[2]);
+        Refuse(CliTexts::ExtraArgument(positional[2]));
         return;
     }
     startText_ = positional[0];

@@ -1,6 +1,7 @@
 #include "cli/CliProgram.h"
 
 #include "MailDomain.h"
+#include "cli/CliTexts.h"
 #include "cli/ConsoleText.h"
 #include "cli/InterruptSignals.h"
 #include "cli/ProgressLine.h"
@@ -21,34 +22,6 @@ namespace {
 constexpr int kStandardOutput = STDOUT_FILENO;
 constexpr int kStandardError = STDERR_FILENO;
 
-QString UsageLine() {
-    return QStringLiteral(
-        "用法：velquin-cli 起始号码 结束号码 [--numbers | --addresses] [-o 文件] [--lf] "
-        "[--quiet]");
-}
-
-QString HelpText() {
-    return UsageLine() +
-           QStringLiteral(
-               "\n\n"
-               "为从起始号码到结束号码（含）的每个QQ号写出一行，默认写到标准输出。\n"
-               "号码为5到12位阿拉伯数字，不能以0开头；结束号码必须大于起始号码。\n"
-               "\n"
-               "  --addresses  写邮箱地址（号码@") +
-           QString::fromLatin1(kMailDomain) +
-           QStringLiteral(
-               "），默认\n"
-               "  --numbers    只写号码\n"
-               "  -o 文件      写入文件：写完后才替换原有文件，失败或中断时原文件不变；\n"
-               "               \"-\" 表示标准输出\n"
-               "  --lf         行尾只用 LF（默认 CR LF）\n"
-               "  --quiet      不显示进度\n"
-               "  --help       显示本说明\n"
-               "  --version    显示版本\n"
-               "\n"
-               "退出状态：0 完成，1 写入失败，2 用法错误或号码不符合要求，130 被中断。");
-}
-
 // Blocks to standard output: large enough that a write costs little, small
 // enough that a slow reader still sees the progress line move.
 constexpr std::size_t kStreamBlockBytes = std::size_t{1} << 20;
@@ -65,12 +38,12 @@ int CliProgram::Main(const QStringList& arguments) {
     const CliOptions options = CliOptions::Parse(arguments);
     if (!options.UsageError().isEmpty()) {
         PrintLine(kStandardError, options.UsageError());
-        PrintLine(kStandardError, UsageLine());
+        PrintLine(kStandardError, CliTexts::UsageLine());
         return kBadUsage;
     }
     switch (options.Requested()) {
         case CliOptions::Action::Help:
-            PrintLine(kStandardOutput, HelpText());
+            PrintLine(kStandardOutput, CliTexts::HelpText(QString::fromLatin1(kMailDomain)));
             return kDone;
         case CliOptions::Action::Version:
             PrintLine(kStandardOutput, QStringLiteral("velquin-cli " VELQUIN_VERSION));

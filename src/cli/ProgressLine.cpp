@@ -1,5 +1,7 @@
 #include "cli/ProgressLine.h"
 
+#include "cli/CliTexts.h"
+
 #include <cmath>
 
 namespace {
@@ -29,7 +31,7 @@ QString ProgressLine(std::int64_t rowsDone, std::int64_t rowsTotal,
                      std::chrono::milliseconds elapsed) {
     const std::int64_t percent = rowsTotal > 0 ? rowsDone * 100 / rowsTotal : 100;
     QString line = QString::number(percent) + u"%  " + Grouped(rowsDone) + u" / " +
-                   Grouped(rowsTotal) + u" 行";
+                   Grouped(rowsTotal) + CliTexts::kRows;
     const std::int64_t milliseconds = elapsed.count();
     if (rowsDone <= 0 || milliseconds <= 0) {
         return line;
@@ -39,8 +41,8 @@ QString ProgressLine(std::int64_t rowsDone, std::int64_t rowsTotal,
     const double secondsLeft =
         std::ceil(static_cast<double>(rowsTotal - rowsDone) * static_cast<double>(milliseconds) /
                   (static_cast<double>(rowsDone) * 1000.0));
-    return line + u"  " + Grouped(rowsPerSecond) + u" 行/秒  剩余 " +
-           Duration(static_cast<std::int64_t>(secondsLeft));
+    return line + u"  " + Grouped(rowsPerSecond) + CliTexts::kRowsPerSecond + u"  " +
+           CliTexts::kTimeLeft + Duration(static_cast<std::int64_t>(secondsLeft));
 }
 
 std::int64_t LinesWithin(std::int64_t first, std::int64_t bytes, std::int64_t suffixBytes) {

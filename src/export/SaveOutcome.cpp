@@ -1,27 +1,29 @@
 #include "export/SaveOutcome.h"
 
+#include "generation/CoreMessages.h"
+
 #include <cerrno>
 
 namespace {
 
-QString Reason(SaveOutcome outcome) {
+QStringView Reason(SaveOutcome outcome) {
     switch (outcome) {
         case SaveOutcome::DiskFull:
-            return QStringLiteral("磁盘空间不足！");
+            return kDiskFullReason;
         case SaveOutcome::NoPermission:
-            return QStringLiteral("没有写入权限！");
+            return kNoPermissionReason;
         case SaveOutcome::IsFolder:
-            return QStringLiteral("该名称是一个文件夹！");
+            return kIsFolderReason;
         case SaveOutcome::NoFolder:
-            return QStringLiteral("文件夹不存在！");
+            return kNoFolderReason;
         case SaveOutcome::NotRegularFile:
-            return QStringLiteral("该名称不是普通文件！");
+            return kNotRegularFileReason;
         case SaveOutcome::CannotWrite:
         case SaveOutcome::Saved:
         case SaveOutcome::Cancelled:
             break;
     }
-    return QStringLiteral("无法写入文件！");
+    return kCannotWriteReason;
 }
 
 }  // namespace
@@ -51,5 +53,5 @@ QString SaveFailureMessage(SaveOutcome outcome) {
     if (outcome == SaveOutcome::Saved || outcome == SaveOutcome::Cancelled) {
         return {};
     }
-    return QStringLiteral("对不起，保存失败：") + Reason(outcome);
+    return kSaveFailedMessage + Reason(outcome);
 }

@@ -18,6 +18,6 @@ enum class SaveOutcome {
 // save opened, wrote or replaced its file.
 SaveOutcome OutcomeOfSystemError(int error);
 
-// The message for a failed save, "对不起，保存失败：" and the reason; empty for
+// The message for a failed save, kSaveFailedMessage and the reason; empty for
 // Saved and Cancelled, which are not failures.
 QString SaveFailureMessage(SaveOutcome outcome);

@@ -36,7 +36,3 @@ bool CheckNumberRange(QStringView start, QStringView end) {
     const auto endValue = ParseAccountNumber(end);
     return startValue && endValue && *endValue > *startValue;
 }
-
-QString DigitCountText(int count) {
-    return QStringLiteral("已输入") + QString::number(count) + QStringLiteral("位");
-}

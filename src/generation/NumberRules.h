@@ -6,16 +6,8 @@
 #include <cstdint>
 #include <optional>
 
-// The rules an account number and a range of them must meet, and the texts
-// that report a broken rule.
-
-// Shown when a text is not an account number.
-inline constexpr QStringView kNumberRuleMessage =
-    u"对不起，QQ号码不能为空，不能以0开头\r\n且必须是大于等于5位，小于等于12位的阿拉伯数字！";
-// Shown when the end number is not greater than the start number.
-inline constexpr QStringView kRangeRuleMessage = u"对不起，结束号码必须大于起始号码！";
-// Shown when a box holds more than twelve characters.
-inline constexpr QStringView kTooManyDigitsMessage = u"对不起，最长支持12位QQ号，请返回修改！";
+// The rules an account number and a range of them must meet; the texts that
+// report a broken rule are in CoreMessages.h.
 
 inline constexpr int kMinAccountDigits = 5;
 inline constexpr int kMaxAccountDigits = 12;
@@ -35,5 +27,3 @@ constexpr std::int64_t AccountCount(std::int64_t first, std::int64_t last) {
 constexpr std::int64_t LastAccountOf(std::int64_t first, std::int64_t count) {
     return first + count - 1;
 }
-// The digit monitor's text for a box holding `count` characters.
-QString DigitCountText(int count);

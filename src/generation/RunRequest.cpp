@@ -1,5 +1,6 @@
 #include "generation/RunRequest.h"
 
+#include "generation/CoreMessages.h"
 #include "generation/NumberRules.h"
 #include "generation/ResultStore.h"
 
@@ -53,10 +54,7 @@ RunRequest RunRequest::NoRoomFor(std::int64_t start, std::int64_t remainingRows)
 
 QString NoRoomMessage(std::int64_t start, std::int64_t remainingRows) {
     if (remainingRows <= 0) {
-        return QStringLiteral("对不起，列表已满（最多") + QString::number(ResultStore::kMaxRows) +
-               QStringLiteral("行），请先清空列表！");
+        return ListFullMessage(ResultStore::kMaxRows);
     }
-    return QStringLiteral("对不起，列表最多还能添加") + QString::number(remainingRows) +
-           QStringLiteral("行，结束号码最大为") +
-           QString::number(LastAccountOf(start, remainingRows)) + QStringLiteral("，请返回修改！");
+    return ListRoomMessage(remainingRows, LastAccountOf(start, remainingRows));
 }

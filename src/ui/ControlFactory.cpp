@@ -49,8 +49,8 @@ Widget* ControlFactory::Place(Widget* widget, const ControlSpec& spec) {
     widget->hide();
     widget->setGeometry(spec.left, spec.top, spec.width, spec.height);
     widget->setEnabled(spec.enabled);
-    if (spec.accessibleName != nullptr) {
-        widget->setAccessibleName(QString::fromUtf8(spec.accessibleName));
+    if (!spec.accessibleName.isEmpty()) {
+        widget->setAccessibleName(spec.accessibleName.toString());
     }
     placed_.push_back({widget, spec.visible, spec.tabOrder});
     return widget;
@@ -64,7 +64,7 @@ PictureBox* ControlFactory::Picture(QWidget& parent, const ControlSpec& spec) {
 
 TransparentLabel* ControlFactory::Label(QWidget& parent, const ControlSpec& spec) {
     auto* label = new TransparentLabel(&parent);
-    label->SetText(QString::fromUtf8(spec.text));
+    label->SetText(spec.text.toString());
     label->SetTextColour(ColourOf(spec.colour, window_));
     return Place(label, spec);
 }
@@ -90,11 +90,11 @@ DigitRowReadout* ControlFactory::DigitRow(QWidget& parent, const ControlSpec& sp
 }
 
 QGroupBox* ControlFactory::GroupBox(QWidget& parent, const ControlSpec& spec) {
-    return Place(new QGroupBox(QString::fromUtf8(spec.text), &parent), spec);
+    return Place(new QGroupBox(spec.text.toString(), &parent), spec);
 }
 
 QPushButton* ControlFactory::PushButton(QWidget& parent, const ControlSpec& spec) {
-    auto* button = new QPushButton(QString::fromUtf8(spec.text), &parent);
+    auto* button = new QPushButton(spec.text.toString(), &parent);
     button->setAutoDefault(false);
     button->setDefault(false);
     return Place(button, spec);

@@ -3,6 +3,8 @@
 #include "ui/LoadingSplashControls.h"
 #include "ui/MainWindowControls.h"
 
+#include <QStringView>
+
 class ControlFactory;
 class ResultStore;
 
@@ -23,14 +25,14 @@ struct ControlSpec {
     int top;
     int width;
     int height;
-    const char* text;  // caption or content at start, UTF-8
+    QStringView text;  // caption or content at start
     int colour;        // text colour, or background colour of a picture box
     bool visible;
     bool enabled;
     int tabOrder;
-    // Name for assistive technology, UTF-8; nullptr: the control's own text
-    // names it (a button's caption, which may change; a label's text).
-    const char* accessibleName = nullptr;
+    // Name for assistive technology; empty: the control's own text names it
+    // (a button's caption, which may change; a label's text).
+    QStringView accessibleName = {};
 };
 
 struct WindowSpec {

@@ -1,13 +1,14 @@
 #include "ui/QtUserPrompts.h"
 
 #include "ui/SaveFileDialog.h"
+#include "ui/WindowTexts.h"
 
 #include <QMessageBox>
 
 void QtUserPrompts::ShowMessage(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::Information, QStringLiteral("消息"), text, QMessageBox::Ok,
-                    parent);
-    box.setObjectName(QStringLiteral("消息框"));
+    QMessageBox box(QMessageBox::Information, WindowTexts::kMessageTitle.toString(), text,
+                    QMessageBox::Ok, parent);
+    box.setObjectName(WindowTexts::kMessageBoxName.toString());
     box.exec();
 }
 

@@ -1,6 +1,7 @@
 #include "ui/ResultListModel.h"
 
 #include "generation/ResultStore.h"
+#include "ui/WindowTexts.h"
 
 namespace {
 
@@ -9,9 +10,9 @@ constexpr Qt::Alignment kCellAlignment = Qt::AlignLeft | Qt::AlignVCenter;
 QString ColumnTitle(int section) {
     switch (section) {
         case ResultListModel::kSerialColumn:
-            return QStringLiteral("序号");
+            return WindowTexts::kSerialColumn.toString();
         case ResultListModel::kAddressColumn:
-            return QStringLiteral("QQ邮箱地址");
+            return WindowTexts::kAddressColumn.toString();
         default:
             return {};
     }

@@ -4,7 +4,7 @@
 
 class ResultStore;
 
-// The two-column table ("序号", "QQ邮箱地址") that the result list shows, read
+// The two-column table (serial number, mailbox address) that the result list shows, read
 // straight from the result store. The model keeps no copy of the rows: a cell's
 // text is asked of the store when the view paints it.
 //

@@ -12,7 +12,7 @@ class QWidget;
 // (the transparent labels, the digit row's readout): static text whose name is
 // the widget's accessible name, or the shown text when it has none; the shown
 // text is also its value, and its description when the name is another text,
-// so "合计" reads with the total after it. The text is read from the widget
+// so the total reads with its caption before it. The text is read from the widget
 // each time, so it always matches what the widget shows.
 class TextDisplayAccessible final : public QAccessibleWidget {
 public:

@@ -17,7 +17,7 @@ public:
 
     virtual ~UserPrompts() = default;
 
-    // A modal message box over `parent`, titled "消息".
+    // A modal message box over `parent`, titled WindowTexts::kMessageTitle.
     virtual void ShowMessage(QWidget* parent, const QString& text) = 0;
     // The modal save-file dialog; returns the chosen full path, or an empty text on cancel.
     virtual QString AskSavePath(QWidget* parent, const SaveDialogSettings& settings) = 0;

@@ -1,5 +1,7 @@
 #include "generation/NumberRules.h"
 
+#include "generation/CoreMessages.h"
+
 #include <gtest/gtest.h>
 
 namespace {

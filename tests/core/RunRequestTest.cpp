@@ -1,5 +1,6 @@
 #include "generation/RunRequest.h"
 
+#include "generation/CoreMessages.h"
 #include "generation/NumberRules.h"
 #include "generation/ResultStore.h"
 

@@ -1,6 +1,7 @@
 #include "LoadedAppTest.h"
 #include "app/AppAssembly.h"
 #include "app/ModuleState.h"
+#include "generation/CoreMessages.h"
 #include "generation/NumberRules.h"
 #include "generation/ResultStore.h"
 #include "generation/RunController.h"

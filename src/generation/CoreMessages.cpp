@@ -1,0 +1,14 @@
+#include "generation/CoreMessages.h"
+
+QString DigitCountText(int count) {
+    return u"已输入" + QString::number(count) + u"位";
+}
+
+QString ListFullMessage(std::int64_t maxRows) {
+    return u"对不起，列表已满（最多" + QString::number(maxRows) + u"行），请先清空列表！";
+}
+
+QString ListRoomMessage(std::int64_t remainingRows, std::int64_t lastAccount) {
+    return u"对不起，列表最多还能添加" + QString::number(remainingRows) + u"行，结束号码最大为" +
+           QString::number(lastAccount) + u"，请返回修改！";
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <cstdint>
+
+// Every text that the core shows a person: the checks of the numbers and of
+// the range, the digit monitor, the list's room and the save's failures. The
+// window and the command-line tool show them as they are.
+
+// Shown when a text is not an account number.
+inline constexpr QStringView kNumberRuleMessage =
+    u"对不起，QQ号码不能为空，不能以0开头\r\n且必须是大于等于5位，小于等于12位的阿拉伯数字！";
+// Shown when the end number is not greater than the start number.
+inline constexpr QStringView kRangeRuleMessage = u"对不起，结束号码必须大于起始号码！";
+// Shown when a box holds more than twelve characters.
+inline constexpr QStringView kTooManyDigitsMessage = u"对不起，最长支持12位QQ号，请返回修改！";
+
+// The digit monitor's text for a box holding `count` characters.
+QString DigitCountText(int count);
+
+// The list holds `maxRows` rows and can take no more.
+QString ListFullMessage(std::int64_t maxRows);
+// The list can take `remainingRows` more rows, so the range may end at
+// `lastAccount` at most.
+QString ListRoomMessage(std::int64_t remainingRows, std::int64_t lastAccount);
+
+// A failed save: the common beginning and the reason after it.
+inline constexpr QStringView kSaveFailedMessage = u"对不起，保存失败：";
+inline constexpr QStringView kDiskFullReason = u"磁盘空间不足！";
+inline constexpr QStringView kNoPermissionReason = u"没有写入权限！";
+inline constexpr QStringView kIsFolderReason = u"该名称是一个文件夹！";
+inline constexpr QStringView kNoFolderReason = u"文件夹不存在！";
+inline constexpr QStringView kNotRegularFileReason = u"该名称不是普通文件！";
+inline constexpr QStringView kCannotWriteReason = u"无法写入文件！";

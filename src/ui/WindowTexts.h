@@ -1,0 +1,87 @@
+#pragma once
+
+#include "dashboard/DashboardFormats.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <array>
+#include <cstdint>
+
+// Every text of the window program that a person reads: captions, names for
+// assistive technology, status lines, messages, and the answers of its
+// command line. The core's messages are in CoreMessages.h.
+namespace WindowTexts {
+
+// The title of every message box and of the save's progress dialog.
+inline constexpr QStringView kMessageTitle = u"消息";
+// The object name of the message box, by which tests and tools find it.
+inline constexpr QStringView kMessageBoxName = u"消息框";
+
+// Captions of the main window's labels, groups and buttons.
+inline constexpr QStringView kStartCaption = u"起始号码";
+inline constexpr QStringView kEndCaption = u"结束号码";
+inline constexpr QStringView kMonitorGroup = u"监控器";
+inline constexpr QStringView kTotalCaption = u"合计";
+inline constexpr QStringView kElapsedCaption = u"耗时";
+inline constexpr QStringView kDashboardGroup = u"仪表盘";
+inline constexpr QStringView kConsoleGroup = u"控制台";
+inline constexpr QStringView kStartButton = u"开始生成";
+inline constexpr QStringView kStopButton = u"停止生成";
+// The pause button while a run goes or none is paused, and while it is paused.
+inline constexpr QStringView kPauseButton = u"暂停生成";
+inline constexpr QStringView kContinueButton = u"继续生成";
+inline constexpr QStringView kClearButton = u"清空列表";
+inline constexpr QStringView kSaveAddressesButton = u"保存邮箱";
+inline constexpr QStringView kSaveNumbersButton = u"保存QQ号";
+
+// The result list's column titles.
+inline constexpr QStringView kSerialColumn = u"序号";
+inline constexpr QStringView kAddressColumn = u"QQ邮箱地址";
+
+// Names for assistive technology of the controls whose text does not name them.
+inline constexpr QStringView kBannerName = u"横幅";
+inline constexpr QStringView kStartMonitorName = u"起始号码位数";
+inline constexpr QStringView kEndMonitorName = u"结束号码位数";
+inline constexpr QStringView kResultListName = u"结果列表";
+inline constexpr QStringView kDigitRowName = u"当前号码";
+inline constexpr QStringView kProgressBarName = u"进度";
+inline constexpr QStringView kProgressPercentName = u"完成百分比";
+inline constexpr QStringView kStatusBarName = u"状态栏";
+inline constexpr QStringView kSplashPictureName = u"正在加载";
+// The digit cells, most significant first.
+inline constexpr std::array<QStringView, kDigitCells> kDigitCellNames{
+    u"第1位数字", u"第2位数字", u"第3位数字",  u"第4位数字",  u"第5位数字",  u"第6位数字",
+    u"第7位数字", u"第8位数字", u"第9位数字", u"第10位数字", u"第11位数字", u"第12位数字",
+};
+
+// Status lines.
+inline constexpr QStringView kRunningStatus = u"正在生成……";
+inline constexpr QStringView kPausedStatus = u"已暂停";
+inline constexpr QStringView kStoppingStatus = u"正在停止……";
+inline constexpr QStringView kListClearedStatus = u"列表已清空";
+QString RunCompletedStatus(std::int64_t rows);
+QString RunStoppedStatus(std::int64_t rows);
+
+// Messages.
+inline constexpr QStringView kWorkerFailedMessage = u"对不起，系统无法启动生成线程，请稍后再试！";
+inline constexpr QStringView kListAlreadyEmptyMessage = u"对不起，当前列表已是空的！";
+inline constexpr QStringView kNothingToSaveMessage = u"对不起，没有可供保存的内容！";
+inline constexpr QStringView kSavedMessage = u"恭喜，保存成功！";
+QString StartFailedMessage(const QString& reason);
+
+// The save dialog's file type and the progress dialog of a long save.
+inline constexpr QStringView kTextFileType = u"文本文件（*.TXT）";
+inline constexpr QStringView kSavingProgress = u"正在保存，请稍候……";
+inline constexpr QStringView kCancelButton = u"取消";
+// The object name of the progress dialog.
+inline constexpr QStringView kSaveProgressName = u"保存进度";
+
+// The command line of the window program.
+QString CommandLineUsage(const QString& executable);
+QString CommandLineRefusal(const QString& reason);
+QString UnknownOptionReason(const QString& option);
+QString MissingValueReason(const QString& option);
+QString ExtraArgumentReason(const QString& argument);
+
+}  // namespace WindowTexts
