@@ -2,8 +2,8 @@
 # Debian 12 machine first (tools/install-deps.sh installs only what is missing).
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps configure build run test test-tsan test-debug check-windows bench install \
-        package screenshot format lint clean
+.PHONY: all deps configure build run test test-tsan test-debug bench install \
+        package screenshot format lint clean windows
 
 all: build
 
@@ -21,13 +21,26 @@ run: build
 
 test: build
 	ctest --preset release
-	$(MAKE) --no-print-directory check-windows
 	$(MAKE) --no-print-directory test-tsan
 
-# Compiles every source of the Windows build with MinGW-w64 in syntax-only
-# mode against the host's Qt headers; it cannot link or run the program.
-check-windows: configure
-	tools/check-windows.py build/release
+# The Windows executables, cross-built with MinGW-w64 against a static Qt for
+# Windows: $(WINDOWS_BIN_DIR)/velquin.exe and velquin-cli.exe. The Qt is
+# unpacked from QT_MINGW_TARBALL into build/qt6-mingw; tools/build-qt-mingw.sh
+# makes that tarball from Debian's source where none is at hand.
+QT_MINGW_TARBALL ?= ../shared/windows/qt6-mingw-x86_64-static-6.4.2.tar.xz
+QT_MINGW_PREFIX := build/qt6-mingw
+WINDOWS_BIN_DIR := build/windows/src
+
+windows: deps $(QT_MINGW_PREFIX)/.unpacked
+	cmake --preset windows
+	cmake --build --preset windows -j $(JOBS)
+
+$(QT_MINGW_PREFIX)/.unpacked:
+	@test -f "$(QT_MINGW_TARBALL)" || { echo "No Qt for Windows at $(QT_MINGW_TARBALL):" \
+	    "make one with tools/build-qt-mingw.sh and give its path as QT_MINGW_TARBALL=..." >&2; exit 1; }
+	mkdir -p build
+	tar -xJf "$(QT_MINGW_TARBALL)" -C build
+	touch $@
 
 test-tsan: deps
 	cmake --preset tsan

@@ -31,10 +31,10 @@ target_compile_definitions(velquin_options INTERFACE
     QT_DISABLE_DEPRECATED_BEFORE=0x060000)
 
 # Windows headers: no min/max macros, the lean set, the wide-character API.
-# Sources test Q_OS_WIN for platform code, never _WIN32 or WIN32.
-set(VELQUIN_WINDOWS_DEFINITIONS NOMINMAX WIN32_LEAN_AND_MEAN UNICODE _UNICODE)
+# Platform code lives under src/platform/, one folder per platform.
 if(WIN32)
-    target_compile_definitions(velquin_options INTERFACE ${VELQUIN_WINDOWS_DEFINITIONS})
+    target_compile_definitions(velquin_options INTERFACE
+        NOMINMAX WIN32_LEAN_AND_MEAN UNICODE _UNICODE)
 endif()
 
 # Tests link GoogleTest; a test is registered with ctest under one or more labels.

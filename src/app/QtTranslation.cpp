@@ -1,6 +1,7 @@
 #include "app/QtTranslation.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLibraryInfo>
 
 QtTranslation::QtTranslation(const QString& folder) {
@@ -15,5 +16,12 @@ QtTranslation::~QtTranslation() {
 }
 
 QString QtTranslation::QtTranslationsFolder() {
+    // A build that carries the catalogue inside the program (the Windows one,
+    // whose Qt has no translations folder on the user's machine) finds it in
+    // its resources; others use the folder of the installed Qt.
+    const QString embedded = QStringLiteral(":/qt-translations");
+    if (QDir(embedded).exists()) {
+        return embedded;
+    }
     return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
 }

@@ -10,7 +10,8 @@
 // texts stay. A QCoreApplication must exist.
 class QtTranslation {
 public:
-    // `folder` holds the catalogue; by default Qt's own translations folder.
+    // `folder` holds the catalogue; by default the one embedded in the
+    // program, else Qt's own translations folder.
     explicit QtTranslation(const QString& folder = QtTranslationsFolder());
     ~QtTranslation();
     QtTranslation(const QtTranslation&) = delete;

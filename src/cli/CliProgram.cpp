@@ -5,6 +5,7 @@
 #include "cli/ConsoleText.h"
 #include "cli/InterruptSignals.h"
 #include "cli/ProgressLine.h"
+#include "cli/StandardStreams.h"
 #include "cli/StreamOutput.h"
 #include "cli/TerminalProgress.h"
 #include "export/LineFormatter.h"
@@ -15,12 +16,7 @@
 #include <cstddef>
 #include <utility>
 
-#include <unistd.h>
-
 namespace {
-
-constexpr int kStandardOutput = STDOUT_FILENO;
-constexpr int kStandardError = STDERR_FILENO;
 
 // Blocks to standard output: large enough that a write costs little, small
 // enough that a slow reader still sees the progress line move.
@@ -34,6 +30,7 @@ int Failure(const QString& message) {
 }  // namespace
 
 int CliProgram::Main(const QStringList& arguments) {
+    PrepareStandardStreams();
     InterruptSignals::Install();
     const CliOptions options = CliOptions::Parse(arguments);
     if (!options.UsageError().isEmpty()) {
@@ -113,8 +110,8 @@ int CliProgram::WriteToFile() const {
 std::unique_ptr<TerminalProgress> CliProgram::MakeProgress() const {
     // On the terminal that shows the lines themselves, a progress line would
     // land between them.
-    const bool linesOnTerminal = options_.OutputPath().isEmpty() && ::isatty(kStandardOutput);
-    if (options_.Quiet() || !::isatty(kStandardError) || linesOnTerminal) {
+    const bool linesOnTerminal = options_.OutputPath().isEmpty() && IsTerminal(kStandardOutput);
+    if (options_.Quiet() || !IsTerminal(kStandardError) || linesOnTerminal) {
         return nullptr;
     }
     return std::make_unique<TerminalProgress>(kStandardError, rows_);

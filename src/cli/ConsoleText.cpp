@@ -1,26 +1,24 @@
 #include "cli/ConsoleText.h"
 
-#include <cerrno>
+#include "cli/StandardStreams.h"
 
-#include <unistd.h>
-
-bool WriteAll(int fileHandle, QByteArrayView bytes) {
+bool WriteAll(int stream, QByteArrayView bytes) {
     const char* data = bytes.data();
     auto left = static_cast<std::size_t>(bytes.size());
     while (left > 0) {
-        const ssize_t written = ::write(fileHandle, data, left);
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
+        const StreamWrite step = WriteToStream(stream, data, left);
+        if (step.status == StreamWrite::Status::Interrupted) {
+            continue;
+        }
+        if (step.status != StreamWrite::Status::Written) {
             return false;
         }
-        data += written;
-        left -= static_cast<std::size_t>(written);
+        data += step.bytes;
+        left -= step.bytes;
     }
     return true;
 }
 
-void PrintLine(int fileHandle, const QString& text) {
-    WriteAll(fileHandle, QByteArray(text.toUtf8() + '\n'));
+void PrintLine(int stream, const QString& text) {
+    WriteAll(stream, QByteArray(text.toUtf8() + '\n'));
 }

@@ -1,14 +1,12 @@
 #include "cli/StreamOutput.h"
 
 #include "cli/InterruptSignals.h"
+#include "cli/StandardStreams.h"
 #include "export/BlockPipeline.h"
 
-#include <cerrno>
 #include <memory>
 #include <span>
 #include <utility>
-
-#include <unistd.h>
 
 StreamOutput::StreamOutput(int fileHandle, LineFormatter formatter, std::size_t blockBytes)
     : fileHandle_(fileHandle), formatter_(std::move(formatter)), blockBytes_(blockBytes) {}
@@ -40,16 +38,21 @@ StreamOutput::End StreamOutput::WriteBlock(const char* data, std::size_t size,
         if (cancel.load(std::memory_order_relaxed)) {
             return End::Interrupted;
         }
-        const ssize_t written = ::write(fileHandle_, data, size);
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            error_ = errno;
-            return errno == EPIPE ? End::Closed : End::Failed;
+        const StreamWrite step = WriteToStream(fileHandle_, data, size);
+        switch (step.status) {
+            case StreamWrite::Status::Written:
+                data += step.bytes;
+                size -= step.bytes;
+                break;
+            case StreamWrite::Status::Interrupted:
+                break;
+            case StreamWrite::Status::Closed:
+                error_ = step.error;
+                return End::Closed;
+            case StreamWrite::Status::Failed:
+                error_ = step.error;
+                return End::Failed;
         }
-        data += written;
-        size -= static_cast<std::size_t>(written);
     }
     return End::Done;
 }

@@ -7,9 +7,8 @@
 #include <cstdint>
 #include <functional>
 
-// Writes the lines of a formatter to an open file descriptor, such as standard
-// output, block by block: the next block is formatted on another thread while
-// the current one is written.
+// Writes the lines of a formatter to a standard stream, block by block: the next block is formatted
+// on another thread while the current one is written.
 class StreamOutput {
 public:
     enum class End {
@@ -25,7 +24,7 @@ public:
     void SetProgress(Progress progress) { progress_ = std::move(progress); }
 
     End Write(const std::atomic<bool>& cancel);
-    // The system's error number of a failed write.
+    // The system's error code of a failed write.
     int Error() const { return error_; }
 
 private:

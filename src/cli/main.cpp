@@ -1,12 +1,6 @@
 #include "cli/CliProgram.h"
-
-#include <QString>
-#include <QStringList>
+#include "cli/ProgramArguments.h"
 
 int main(int argc, char* argv[]) {
-    QStringList arguments;
-    for (int index = 1; index < argc; ++index) {
-        arguments.append(QString::fromLocal8Bit(argv[index]));
-    }
-    return CliProgram::Main(arguments);
+    return CliProgram::Main(ProgramArguments(argc, argv));
 }

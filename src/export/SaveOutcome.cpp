@@ -2,8 +2,6 @@
 
 #include "generation/CoreMessages.h"
 
-#include <cerrno>
-
 namespace {
 
 QStringView Reason(SaveOutcome outcome) {
@@ -27,27 +25,6 @@ QStringView Reason(SaveOutcome outcome) {
 }
 
 }  // namespace
-
-SaveOutcome OutcomeOfSystemError(int error) {
-    switch (error) {
-        case ENOSPC:
-#ifdef EDQUOT
-        case EDQUOT:
-#endif
-            return SaveOutcome::DiskFull;
-        case EACCES:
-        case EPERM:
-        case EROFS:
-            return SaveOutcome::NoPermission;
-        case EISDIR:
-            return SaveOutcome::IsFolder;
-        case ENOENT:
-        case ENOTDIR:
-            return SaveOutcome::NoFolder;
-        default:
-            return SaveOutcome::CannotWrite;
-    }
-}
 
 QString SaveFailureMessage(SaveOutcome outcome) {
     if (outcome == SaveOutcome::Saved || outcome == SaveOutcome::Cancelled) {

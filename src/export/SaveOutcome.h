@@ -14,8 +14,9 @@ enum class SaveOutcome {
     CannotWrite,     // any other failure to write or to replace the file
 };
 
-// The outcome for an error number (errno) that the system returned while a
-// save opened, wrote or replaced its file.
+// The outcome for an error code that the system returned while a save opened,
+// wrote or replaced its file: errno on POSIX systems, GetLastError's code on
+// Windows.
 SaveOutcome OutcomeOfSystemError(int error);
 
 // The message for a failed save, kSaveFailedMessage and the reason; empty for

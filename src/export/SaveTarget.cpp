@@ -1,5 +1,7 @@
 #include "export/SaveTarget.h"
 
+#include "export/SystemNames.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -25,6 +27,9 @@ SaveTarget::SaveTarget(SaveOutcome refusal, QString filePath, bool exists)
 SaveTarget SaveTarget::Inspect(const QString& chosenPath) {
     const QFileInfo chosen(chosenPath);
     const QString path = chosen.absoluteFilePath();
+    if (NamesSystemDevice(chosenPath)) {
+        return {SaveOutcome::NotRegularFile, path, true};
+    }
     if (!FolderExists(path)) {
         return {SaveOutcome::NoFolder, path, false};
     }

@@ -1,8 +1,8 @@
 #include "ui/ShellWindow.h"
 
-#include <QApplication>
+#include "ui/LayoutFont.h"
+
 #include <QCloseEvent>
-#include <QFont>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
@@ -11,22 +11,6 @@ ShellWindow::ShellWindow(ControlLayout::WindowSpec spec, Qt::WindowFlags flags)
     : QWidget(nullptr, flags), spec_(spec) {
     setFixedSize(spec_.clientWidth, spec_.clientHeight);
     setFont(LayoutFont());
-}
-
-QFont ShellWindow::LayoutFont() {
-#ifdef Q_OS_WIN
-    // The system's own dialog font, which the layout was drawn for.
-    return QApplication::font("QMessageBox");
-#else
-    // The layout's boxes are sized for an 11-pixel dialog font: the twelve
-    // digits of the total fit 77 pixels and "100%" fits 30. A CJK face of that
-    // size keeps the Chinese captions and the digits inside their boxes.
-    QFont font(QStringLiteral("WenQuanYi Micro Hei"));
-    font.setFamilies({QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Noto Sans CJK SC"),
-                      QStringLiteral("Sans Serif")});
-    font.setPixelSize(11);
-    return font;
-#endif
 }
 
 QPoint ShellWindow::CentredPosition() const {

@@ -18,9 +18,6 @@ public:
     QPoint CentredPosition() const;
     void ShowCentred();
 
-    // The font every control of the windows uses: the platform's dialog font.
-    static QFont LayoutFont();
-
 Q_SIGNALS:
     // Emitted once per close that has been granted, before the window hides;
     // every control still exists.

@@ -1,5 +1,5 @@
-#include "media/AlsaSoundOutput.h"
 #include "media/MediaAssets.h"
+#include "platform/linux/AlsaSoundOutput.h"
 
 #include <gtest/gtest.h>
 

@@ -43,11 +43,16 @@ const std::atomic<bool>& InterruptSignals::Flag() {
     return interrupted;
 }
 
-InterruptSignals::KeptFromNewThreads::KeptFromNewThreads() {
+struct InterruptSignals::KeptFromNewThreads::SavedMask {
+    sigset_t signals;
+};
+
+InterruptSignals::KeptFromNewThreads::KeptFromNewThreads()
+    : previous_(std::make_unique<SavedMask>()) {
     const sigset_t set = InterruptSet();
-    pthread_sigmask(SIG_BLOCK, &set, &previous_);
+    pthread_sigmask(SIG_BLOCK, &set, &previous_->signals);
 }
 
 InterruptSignals::KeptFromNewThreads::~KeptFromNewThreads() {
-    pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
+    pthread_sigmask(SIG_SETMASK, &previous_->signals, nullptr);
 }

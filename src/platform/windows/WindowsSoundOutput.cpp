@@ -1,4 +1,4 @@
-#include "media/WindowsSoundOutput.h"
+#include "platform/windows/WindowsSoundOutput.h"
 
 // windows.h first: mmsystem.h relies on its types.
 // clang-format off

@@ -1,22 +1,17 @@
 #include "ui/WindowCaption.h"
 
+#include <QGuiApplication>
 #include <QWidget>
 
-#if defined(Q_OS_WIN)
-#include <windows.h>
-#elif defined(VELQUIN_HAVE_XCB)
 #include <xcb/xcb.h>
-#include <QGuiApplication>
 
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <string_view>
-#endif
 
 namespace {
 
-#if defined(VELQUIN_HAVE_XCB) && !defined(Q_OS_WIN)
 xcb_atom_t Atom(xcb_connection_t* connection, std::string_view name) {
     const xcb_intern_atom_cookie_t cookie =
         xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(name.size()), name.data());
@@ -25,7 +20,9 @@ xcb_atom_t Atom(xcb_connection_t* connection, std::string_view name) {
     return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
-void ClearX11Caption(const QWidget& window) {
+}  // namespace
+
+void ClearNativeCaption(const QWidget& window) {
     // Other platform plugins (offscreen, Wayland) may offer the interface
     // without an X connection of their own.
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
@@ -43,17 +40,4 @@ void ClearX11Caption(const QWidget& window) {
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
                         0, nullptr);
     xcb_flush(connection);
-}
-#endif
-
-}  // namespace
-
-void ClearNativeCaption(const QWidget& window) {
-#if defined(Q_OS_WIN)
-    SetWindowTextW(reinterpret_cast<HWND>(window.winId()), L"");
-#elif defined(VELQUIN_HAVE_XCB)
-    ClearX11Caption(window);
-#else
-    (void)window;
-#endif
 }

@@ -1,4 +1,4 @@
-#include "export/LinuxReplacementFile.h"
+#include "platform/linux/LinuxReplacementFile.h"
 
 #include "export/AlignedBuffer.h"
 #include "export/SaveTarget.h"

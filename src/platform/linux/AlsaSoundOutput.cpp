@@ -1,4 +1,4 @@
-#include "media/AlsaSoundOutput.h"
+#include "platform/linux/AlsaSoundOutput.h"
 
 #include "media/WaveImage.h"
 

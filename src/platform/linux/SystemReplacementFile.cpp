@@ -1,0 +1,7 @@
+#include "export/ReplacementFile.h"
+
+#include "platform/linux/LinuxReplacementFile.h"
+
+ReplacementFile::Opened ReplacementFile::Open(const SaveTarget& target, bool bypassCache) {
+    return LinuxReplacementFile::Open(target, bypassCache);
+}

@@ -1,0 +1,74 @@
+# Windows: console streams and Ctrl+C, the save that replaces the target
+# through ReplaceFileW, PlaySound, the Win32 caption, and each executable's
+# resources (icon, version from project(), the window program's manifest).
+# Sets the platform's sources of each library (VELQUIN_PLATFORM_<LIBRARY>_SOURCES)
+# and what they link.
+set(windows_dir ${CMAKE_CURRENT_LIST_DIR})
+set(windows_generated ${CMAKE_CURRENT_BINARY_DIR}/generated/windows)
+
+set(VELQUIN_HAVE_ALSA OFF)
+set(VELQUIN_PLATFORM_CORE_SOURCES
+    ${windows_dir}/SystemReplacementFile.cpp
+    ${windows_dir}/SystemTick.cpp
+    ${windows_dir}/WindowsDeviceNames.cpp ${windows_dir}/WindowsDeviceNames.h
+    ${windows_dir}/WindowsErrorCodes.cpp ${windows_dir}/WindowsErrorCodes.h
+    ${windows_dir}/WindowsErrorOutcome.cpp
+    ${windows_dir}/WindowsReplacementFile.cpp ${windows_dir}/WindowsReplacementFile.h
+    ${windows_dir}/WindowsSystemNames.cpp)
+set(VELQUIN_PLATFORM_CLI_SOURCES
+    ${windows_dir}/InterruptSignals.cpp
+    ${windows_dir}/StandardStreams.cpp
+    ${windows_dir}/WindowsProgramArguments.cpp)
+set(VELQUIN_PLATFORM_CLI_LIBS)
+set(VELQUIN_PLATFORM_MEDIA_SOURCES
+    ${windows_dir}/WindowsSoundOutput.cpp ${windows_dir}/WindowsSoundOutput.h
+    ${windows_dir}/WindowsSystemSound.cpp)
+set(VELQUIN_PLATFORM_MEDIA_LIBS winmm)
+set(VELQUIN_PLATFORM_UI_SOURCES
+    ${windows_dir}/WindowsLayoutFont.cpp
+    ${windows_dir}/WindowsWindowCaption.cpp)
+set(VELQUIN_PLATFORM_UI_LIBS)
+
+# A static Qt brings no plugin of its own accord: the window system, the
+# native style and the image formats of the embedded pictures are linked in.
+set(VELQUIN_PLATFORM_APP_PLUGINS
+    Qt6::QWindowsIntegrationPlugin Qt6::QWindowsVistaStylePlugin Qt6::QGifPlugin Qt6::QICOPlugin)
+
+# Each executable's resource script: icon and version; the manifest (common
+# controls 6, DPI awareness, no elevation) only for the window program.
+function(velquin_windows_resources out file_name internal_name description manifest)
+    set(VELQUIN_RC_FILE_NAME ${file_name})
+    set(VELQUIN_RC_INTERNAL_NAME ${internal_name})
+    set(VELQUIN_RC_DESCRIPTION ${description})
+    set(VELQUIN_RC_ICON ${windows_dir}/resources/velquin.ico)
+    set(VELQUIN_RC_MANIFEST_LINE "")
+    if(manifest)
+        configure_file(${windows_dir}/resources/velquin.manifest.in
+            ${windows_generated}/${internal_name}.manifest @ONLY)
+        set(VELQUIN_RC_MANIFEST_LINE
+            "CREATEPROCESS_MANIFEST_RESOURCE_ID RT_MANIFEST \"${windows_generated}/${internal_name}.manifest\"")
+    endif()
+    configure_file(${windows_dir}/resources/velquin.rc.in
+        ${windows_generated}/${internal_name}.rc @ONLY)
+    set(${out} ${windows_generated}/${internal_name}.rc PARENT_SCOPE)
+endfunction()
+velquin_windows_resources(VELQUIN_PLATFORM_APP_SOURCES
+    velquin.exe velquin "Velquin: lists of QQ Mail addresses" ON)
+velquin_windows_resources(VELQUIN_PLATFORM_CLI_PROGRAM_SOURCES
+    velquin-cli.exe velquin-cli "Velquin command-line tool" OFF)
+
+# Qt's Simplified Chinese catalogue travels inside the program: a Windows
+# machine has no Qt translations folder. It comes from the build machine's
+# Qt (Debian: qt6-translations-l10n), the same version as the Qt built in.
+find_file(VELQUIN_QT_CATALOGUE qtbase_zh_CN.qm
+    PATHS /usr/share/qt6/translations NO_CMAKE_FIND_ROOT_PATH NO_DEFAULT_PATH)
+if(VELQUIN_QT_CATALOGUE)
+    file(WRITE ${windows_generated}/qt-translations.qrc
+        "<RCC><qresource prefix=\"/qt-translations\">"
+        "<file alias=\"qtbase_zh_CN.qm\">${VELQUIN_QT_CATALOGUE}</file>"
+        "</qresource></RCC>\n")
+    list(APPEND VELQUIN_PLATFORM_APP_SOURCES ${windows_generated}/qt-translations.qrc)
+else()
+    message(WARNING "qtbase_zh_CN.qm (qt6-translations-l10n) not found: "
+        "Qt's own dialogs will be in English")
+endif()

@@ -1,0 +1,7 @@
+#include "export/SaveOutcome.h"
+
+#include "platform/windows/WindowsErrorCodes.h"
+
+SaveOutcome OutcomeOfSystemError(int error) {
+    return OutcomeOfWindowsError(static_cast<std::uint32_t>(error));
+}
