@@ -11,6 +11,7 @@
 #include <QProgressDialog>
 #include <QWidget>
 
+#include <optional>
 #include <utility>
 
 SaveHandlers::SaveHandlers(QWidget& window, SaveDialogComponent& dialog, const ResultStore& store,
@@ -22,7 +23,7 @@ SaveHandlers::SaveHandlers(QWidget& window, SaveDialogComponent& dialog, const R
 SaveHandlers::~SaveHandlers() {
     background_.disconnect(this);
     // The uncommitted new file goes away; the target stays as it was.
-    background_.cancel();
+    cancel_->store(true);
     background_.waitForFinished();
     delete progress_.data();
 }
@@ -54,20 +55,26 @@ void SaveHandlers::Save(SaveKind kind) {
         return;
     }
     SaveWriter writer = SaveWriter::FromStore(store_, kind);
-    const QString path = prompts_.AskSavePath(&window_, DialogSettings());
-    if (path.isEmpty()) {
+    const QString chosen = prompts_.AskSavePath(&window_, DialogSettings());
+    if (chosen.isEmpty()) {
         return;
     }
-    lastFolder_ = QFileInfo(path).absolutePath();
+    lastFolder_ = QFileInfo(chosen).absolutePath();
+    const std::optional<SavePath> path = SavePath::FromText(chosen);
+    if (!path) {
+        Report(SaveOutcome::NameNotUsable);
+        return;
+    }
     if (writer.TotalBytes() > backgroundSaveBytes_) {
-        SaveInBackground(std::move(writer), path);
+        SaveInBackground(std::move(writer), *path);
         return;
     }
-    Report(writer.Write(path, SaveWriter::CancelCheck{}));
+    Report(writer.Write(*path, SaveWriter::CancelCheck{}));
 }
 
-void SaveHandlers::SaveInBackground(SaveWriter writer, const QString& path) {
+void SaveHandlers::SaveInBackground(SaveWriter writer, const SavePath& path) {
     saving_ = true;
+    cancel_ = std::make_shared<std::atomic<bool>>(false);
     progress_ = new QProgressDialog(WindowTexts::kSavingProgress.toString(),
                                     WindowTexts::kCancelButton.toString(), 0,
                                     kBackgroundSaveProgressMaximum, &window_);
@@ -80,15 +87,26 @@ void SaveHandlers::SaveInBackground(SaveWriter writer, const QString& path) {
     progress_->setValue(0);
     connect(&background_, &QFutureWatcherBase::progressValueChanged, progress_.data(),
             &QProgressDialog::setValue);
-    connect(progress_.data(), &QProgressDialog::canceled, &background_,
-            &QFutureWatcherBase::cancel);
-    background_.setFuture(StartBackgroundSave(std::move(writer), path));
+    connect(progress_.data(), &QProgressDialog::canceled, this,
+            [cancel = cancel_] { cancel->store(true); });
+    background_.setFuture(StartBackgroundSave(std::move(writer), path, cancel_));
     progress_->show();
 }
 
 void SaveHandlers::FinishBackgroundSave() {
     saving_ = false;
-    delete progress_.data();
+    if (progress_) {
+        // The end can arrive while the dialog's own setValue hands out events;
+        // deleted there, the dialog would be used after its end. It goes once
+        // control is back in the event loop.
+        background_.disconnect(progress_.data());
+        progress_->disconnect(this);
+        progress_->hide();
+        progress_->deleteLater();
+        progress_.clear();
+    }
+    // After a late cancel the file may have been saved all the same: the
+    // outcome says which.
     Report(BackgroundSaveOutcome(background_.future()));
 }
 

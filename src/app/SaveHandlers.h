@@ -2,6 +2,7 @@
 
 #include "export/SaveKind.h"
 #include "export/SaveOutcome.h"
+#include "export/SavePath.h"
 #include "ui/UserPrompts.h"
 
 #include <QFutureWatcher>
@@ -9,7 +10,9 @@
 #include <QPointer>
 #include <QString>
 
+#include <atomic>
 #include <cstdint>
+#include <memory>
 
 class QProgressDialog;
 class QWidget;
@@ -46,7 +49,7 @@ public:
 private:
     void Save(SaveKind kind);
     UserPrompts::SaveDialogSettings DialogSettings() const;
-    void SaveInBackground(SaveWriter writer, const QString& path);
+    void SaveInBackground(SaveWriter writer, const SavePath& path);
     void FinishBackgroundSave();
     void Report(SaveOutcome outcome);
 
@@ -60,4 +63,7 @@ private:
     bool saving_ = false;
     QFutureWatcher<SaveOutcome> background_;
     QPointer<QProgressDialog> progress_;  // a child of the window while a long save runs
+    // Set by the progress dialog's cancel button; the save heeds it until its
+    // new file takes the target's place.
+    std::shared_ptr<std::atomic<bool>> cancel_ = std::make_shared<std::atomic<bool>>(false);
 };

@@ -12,12 +12,12 @@ bool IsOption(const QString& argument) {
 
 }  // namespace
 
-CliOptions CliOptions::Parse(const QStringList& arguments) {
+CliOptions CliOptions::Parse(const QList<SavePath>& arguments) {
     CliOptions options;
     QStringList positional;
     bool optionsEnded = false;
     for (qsizetype index = 0; index < arguments.size(); ++index) {
-        const QString& argument = arguments[index];
+        const QString argument = arguments[index].Text();
         if (optionsEnded || !IsOption(argument)) {
             positional.append(argument);
         } else if (argument == u"--") {
@@ -30,8 +30,8 @@ CliOptions CliOptions::Parse(const QStringList& arguments) {
     return options;
 }
 
-bool CliOptions::TakeOption(const QStringList& arguments, qsizetype& index) {
-    const QString& option = arguments[index];
+bool CliOptions::TakeOption(const QList<SavePath>& arguments, qsizetype& index) {
+    const QString option = arguments[index].Text();
     if (option == u"--help" || option == u"-h") {
         action_ = Action::Help;
         return false;
@@ -60,17 +60,17 @@ bool CliOptions::TakeOption(const QStringList& arguments, qsizetype& index) {
     return Refuse(CliTexts::UnknownOption(option));
 }
 
-bool CliOptions::TakeOutput(const QStringList& arguments, qsizetype& index) {
+bool CliOptions::TakeOutput(const QList<SavePath>& arguments, qsizetype& index) {
     if (outputGiven_) {
         return Refuse(CliTexts::kOutputTwice.toString());
     }
-    if (index + 1 >= arguments.size() || arguments[index + 1].isEmpty()) {
+    if (index + 1 >= arguments.size() || arguments[index + 1].Native().isEmpty()) {
         return Refuse(CliTexts::kOutputWithoutName.toString());
     }
     outputGiven_ = true;
     ++index;
     // "-" is standard output, as with most tools.
-    if (arguments[index] != u"-") {
+    if (arguments[index].Native() != "-") {
         outputPath_ = arguments[index];
     }
     return true;

@@ -2,9 +2,13 @@
 
 #include "export/LineEnding.h"
 #include "export/SaveKind.h"
+#include "export/SavePath.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 // What a command line asks for, or why it is refused. Only its form is
 // checked here; the numbers go through the same checks as the window's.
@@ -12,8 +16,9 @@ class CliOptions {
 public:
     enum class Action { Generate, Help, Version };
 
-    // `arguments` without the program name.
-    static CliOptions Parse(const QStringList& arguments);
+    // `arguments` without the program name, as the system gave them: the file
+    // name after -o is kept byte for byte, the rest is read as text.
+    static CliOptions Parse(const QList<SavePath>& arguments);
 
     // Empty when the command line is well formed.
     const QString& UsageError() const { return usageError_; }
@@ -21,16 +26,16 @@ public:
     const QString& StartText() const { return startText_; }
     const QString& EndText() const { return endText_; }
     SaveKind Kind() const { return kind_; }
-    // Empty for standard output.
-    const QString& OutputPath() const { return outputPath_; }
+    // Empty for standard output; the argument as the system gave it.
+    const std::optional<SavePath>& OutputPath() const { return outputPath_; }
     LineEnding Ending() const { return ending_; }
     bool Quiet() const { return quiet_; }
 
 private:
     // Takes the option at `index`, and its value after it; false when the
     // option ends parsing (a refusal, --help, --version).
-    bool TakeOption(const QStringList& arguments, qsizetype& index);
-    bool TakeOutput(const QStringList& arguments, qsizetype& index);
+    bool TakeOption(const QList<SavePath>& arguments, qsizetype& index);
+    bool TakeOutput(const QList<SavePath>& arguments, qsizetype& index);
     bool TakeKind(SaveKind kind);
     void TakeNumbers(const QStringList& positional);
     bool Refuse(QString message);
@@ -41,7 +46,7 @@ private:
     QString endText_;
     SaveKind kind_ = SaveKind::MailboxAddresses;
     bool kindGiven_ = false;
-    QString outputPath_;
+    std::optional<SavePath> outputPath_;
     bool outputGiven_ = false;
     LineEnding ending_ = LineEnding::CrLf;
     bool quiet_ = false;

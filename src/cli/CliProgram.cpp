@@ -10,6 +10,7 @@
 #include "cli/TerminalProgress.h"
 #include "export/LineFormatter.h"
 #include "export/SaveOutcome.h"
+#include "export/SavePath.h"
 #include "export/SaveWriter.h"
 #include "generation/RunRequest.h"
 
@@ -29,7 +30,7 @@ int Failure(const QString& message) {
 
 }  // namespace
 
-int CliProgram::Main(const QStringList& arguments) {
+int CliProgram::Main(const QList<SavePath>& arguments) {
     PrepareStandardStreams();
     InterruptSignals::Install();
     const CliOptions options = CliOptions::Parse(arguments);
@@ -54,7 +55,7 @@ int CliProgram::Main(const QStringList& arguments) {
         return kBadUsage;
     }
     const CliProgram program(options, range.Start(), range.RowCount());
-    return options.OutputPath().isEmpty() ? program.WriteToStandardOutput() : program.WriteToFile();
+    return !options.OutputPath() ? program.WriteToStandardOutput() : program.WriteToFile();
 }
 
 CliProgram::CliProgram(CliOptions options, std::int64_t start, std::int64_t rows)
@@ -93,7 +94,10 @@ int CliProgram::WriteToFile() const {
     if (showBytes) {
         writer.SetProgress([&showBytes](std::int64_t done, std::int64_t) { showBytes(done); });
     }
-    const SaveOutcome outcome = writer.Write(options_.OutputPath(), InterruptSignals::Flag());
+    // The name's bytes as given: a name that is not UTF-8 is neither changed
+    // nor taken for another.
+    const SaveOutcome outcome =
+        writer.Write(*options_.OutputPath(), InterruptSignals::Flag());
     if (progress) {
         progress->Clear();
     }
@@ -110,7 +114,7 @@ int CliProgram::WriteToFile() const {
 std::unique_ptr<TerminalProgress> CliProgram::MakeProgress() const {
     // On the terminal that shows the lines themselves, a progress line would
     // land between them.
-    const bool linesOnTerminal = options_.OutputPath().isEmpty() && IsTerminal(kStandardOutput);
+    const bool linesOnTerminal = !options_.OutputPath() && IsTerminal(kStandardOutput);
     if (options_.Quiet() || !IsTerminal(kStandardError) || linesOnTerminal) {
         return nullptr;
     }

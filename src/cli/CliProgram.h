@@ -1,10 +1,11 @@
 #pragma once
 
 #include "cli/CliOptions.h"
+#include "export/SavePath.h"
 #include "generation/ResultStore.h"
 
 #include <QByteArray>
-#include <QStringList>
+#include <QList>
 
 #include <cstdint>
 #include <functional>
@@ -23,7 +24,7 @@ public:
     static constexpr int kInterrupted = 130;  // 128 + SIGINT, as shells report it
 
     // `arguments` without the program name; returns the exit status.
-    static int Main(const QStringList& arguments);
+    static int Main(const QList<SavePath>& arguments);
 
 private:
     CliProgram(CliOptions options, std::int64_t start, std::int64_t rows);

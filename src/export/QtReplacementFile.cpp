@@ -41,7 +41,7 @@ SaveOutcome QtReplacementFile::Write(std::span<const char> bytes) {
     return file_.write(bytes.data(), size) == size ? SaveOutcome::Saved : OutcomeOfFileError(file_);
 }
 
-SaveOutcome QtReplacementFile::Commit() {
+SaveOutcome QtReplacementFile::Sync() {
     // commit() can report success although its own last flush failed
     // (QTBUG-75077), so the buffered bytes are flushed and checked first.
     if (!file_.flush() || file_.error() != QFileDevice::NoError) {
@@ -49,5 +49,9 @@ SaveOutcome QtReplacementFile::Commit() {
         file_.cancelWriting();
         return failure;
     }
+    return SaveOutcome::Saved;
+}
+
+SaveOutcome QtReplacementFile::Commit() {
     return file_.commit() ? SaveOutcome::Saved : OutcomeOfFileError(file_);
 }

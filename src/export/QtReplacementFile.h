@@ -13,6 +13,7 @@ public:
     ~QtReplacementFile() override = default;
 
     SaveOutcome Write(std::span<const char> bytes) override;
+    SaveOutcome Sync() override;
     SaveOutcome Commit() override;
 
 private:

@@ -3,6 +3,7 @@
 #include "export/SaveOutcome.h"
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <span>
 
@@ -15,8 +16,13 @@ class SaveTarget;
 // file's mode, owner and group carry over where the system allows it.
 //
 // One case is written in place instead: an existing file that may be written
-// in a folder that may not (no file can be made beside it); such a save
-// empties the file first, so it is not atomic.
+// in a folder where it may not be replaced (no file can be made beside it, or
+// a sticky folder keeps another user's file from being renamed over); such a
+// save empties the file first, so it is not atomic.
+//
+// The target is checked through a handle where the system allows it: the file
+// that is replaced, or written in place, is the very regular file that was
+// checked, or the save is refused with TargetChanged.
 class ReplacementFile {
 public:
     struct Opened {
@@ -26,7 +32,10 @@ public:
 
     // `bypassCache` asks to write around the system's file cache where the file
     // system allows it: a long save then streams at the disk's own speed.
-    static Opened Open(const SaveTarget& target, bool bypassCache);
+    // `checked`, where given, is called once the target has been checked and
+    // before it is opened or anything is made beside it.
+    static Opened Open(const SaveTarget& target, bool bypassCache,
+                       const std::function<void()>& checked = {});
 
     virtual ~ReplacementFile() = default;
     ReplacementFile(const ReplacementFile&) = delete;
@@ -36,7 +45,10 @@ public:
     // size that are multiples of AlignedBuffer::kAlignment; any other piece
     // (the last one, most often) goes through the cache, as do the rest.
     virtual SaveOutcome Write(std::span<const char> bytes) = 0;
-    // Puts the file on the disk, then in the target's place.
+    // Puts every byte on the disk; the target is still as it was.
+    virtual SaveOutcome Sync() = 0;
+    // Puts the synced file in the target's place. Once this returns Saved the
+    // save has happened, whatever is asked afterwards.
     virtual SaveOutcome Commit() = 0;
 
 protected:

@@ -16,6 +16,10 @@ QStringView Reason(SaveOutcome outcome) {
             return kNoFolderReason;
         case SaveOutcome::NotRegularFile:
             return kNotRegularFileReason;
+        case SaveOutcome::NameNotUsable:
+            return kNameNotUsableReason;
+        case SaveOutcome::TargetChanged:
+            return kTargetChangedReason;
         case SaveOutcome::CannotWrite:
         case SaveOutcome::Saved:
         case SaveOutcome::Cancelled:

@@ -11,6 +11,8 @@ enum class SaveOutcome {
     IsFolder,        // the chosen name is an existing folder
     NoFolder,        // the chosen folder does not exist
     NotRegularFile,  // the chosen name is a device, a pipe, a link to nothing, ...
+    NameNotUsable,   // the name's text stands for no one name of the system
+    TargetChanged,   // the file was swapped for another between its check and its use
     CannotWrite,     // any other failure to write or to replace the file
 };
 

@@ -1,49 +1,27 @@
 #include "export/SaveTarget.h"
 
 #include "export/SystemNames.h"
-
-#include <QDir>
-#include <QFileInfo>
+#include "export/SystemPaths.h"
 
 #include <utility>
 
-namespace {
+SaveTarget::SaveTarget(SaveOutcome refusal, SavePath path, bool exists)
+    : refusal_(refusal), path_(std::move(path)), exists_(exists) {}
 
-bool FolderExists(const QString& filePath) {
-    return QFileInfo(QFileInfo(filePath).absolutePath()).isDir();
+SaveTarget SaveTarget::Inspect(const SavePath& chosenPath) {
+    SavePath path = AbsoluteSavePath(chosenPath);
+    if (NamesSystemDevice(chosenPath.Text())) {
+        return {SaveOutcome::NotRegularFile, std::move(path), true};
+    }
+    bool exists = false;
+    const SaveOutcome refusal = LookAtSaveTarget(path, exists);
+    return {refusal, std::move(path), exists};
 }
-
-// A link whose target does not exist: when the target's folder is missing the
-// name leads nowhere, otherwise it leads to no regular file.
-SaveOutcome DanglingLinkRefusal(const QFileInfo& link) {
-    return FolderExists(link.symLinkTarget()) ? SaveOutcome::NotRegularFile : SaveOutcome::NoFolder;
-}
-
-}  // namespace
-
-SaveTarget::SaveTarget(SaveOutcome refusal, QString filePath, bool exists)
-    : refusal_(refusal), filePath_(std::move(filePath)), exists_(exists) {}
 
 SaveTarget SaveTarget::Inspect(const QString& chosenPath) {
-    const QFileInfo chosen(chosenPath);
-    const QString path = chosen.absoluteFilePath();
-    if (NamesSystemDevice(chosenPath)) {
-        return {SaveOutcome::NotRegularFile, path, true};
+    const std::optional<SavePath> path = SavePath::FromText(chosenPath);
+    if (!path) {
+        return {SaveOutcome::NameNotUsable, SavePath::FromNative({}), false};
     }
-    if (!FolderExists(path)) {
-        return {SaveOutcome::NoFolder, path, false};
-    }
-    if (chosen.isSymLink() && !chosen.exists()) {
-        return {DanglingLinkRefusal(chosen), path, false};
-    }
-    if (!chosen.exists()) {
-        return {SaveOutcome::Saved, path, false};
-    }
-    if (chosen.isDir()) {
-        return {SaveOutcome::IsFolder, path, true};
-    }
-    if (!chosen.isFile()) {
-        return {SaveOutcome::NotRegularFile, path, true};
-    }
-    return {SaveOutcome::Saved, chosen.isSymLink() ? chosen.canonicalFilePath() : path, true};
+    return Inspect(*path);
 }

@@ -3,6 +3,7 @@
 #include "export/LineEnding.h"
 #include "export/SaveKind.h"
 #include "export/SaveOutcome.h"
+#include "export/SavePath.h"
 #include "generation/ResultStore.h"
 
 #include <QByteArray>
@@ -34,11 +35,17 @@ class ReplacementFile;
 // and no temporary file behind (after a kill -9 only where the system has
 // unnamed files, as Linux does). A failure's reason comes from the error the
 // system returned. A target that is not a regular file is refused untouched;
-// see SaveTarget.
+// see SaveTarget and ReplacementFile.
 //
-// The text is formatted block by block on the calling thread (no thread is
-// started) and written around the system's file cache where the file system
-// allows it: the disk is the limit, and formatting costs a small share of it.
+// A cancel is heeded up to the moment the new file takes the target's place,
+// and no later: a save that has replaced its target reports Saved even where
+// a cancel came while it did so, since the file then holds the new text.
+//
+// The text is written around the system's file cache where the file system
+// allows it, in large aligned blocks. A text of one block is formatted on the
+// calling thread (no thread is started); a longer one is formatted a few
+// blocks ahead on a thread of its own, so that the disk, which is the limit,
+// never waits for the formatting.
 class SaveWriter {
 public:
     // Reported from the writing thread after each block: bytes written, bytes in all.
@@ -59,12 +66,21 @@ public:
     void SetBlockBytes(std::size_t bytes) { blockBytes_ = std::max<std::size_t>(bytes, 1); }
     void SetProgress(Progress progress) { progress_ = std::move(progress); }
 
-    // Writes the text to `path` (a name typed by the user; links are followed).
+    // Called once the target has been checked and before it is opened: a
+    // seam where tests swap the target for something else.
+    void SetCheckedHook(std::function<void()> hook) { checked_ = std::move(hook); }
+
+    // Writes the text to `path` (links are followed). A name from the window
+    // is refused with NameNotUsable where its text stands for no one name of
+    // the system; the bytes of a SavePath are used as they are.
+    SaveOutcome Write(const SavePath& path, const CancelCheck& cancelled) const;
+    SaveOutcome Write(const SavePath& path, const std::atomic<bool>& cancel) const;
     SaveOutcome Write(const QString& path, const CancelCheck& cancelled) const;
     SaveOutcome Write(const QString& path, const std::atomic<bool>& cancel) const;
 
 private:
     SaveOutcome WriteBlocks(ReplacementFile& file, const CancelCheck& cancelled) const;
+    void ReportProgress(std::int64_t done, std::int64_t total) const;
 
     std::vector<ResultStore::Run> runs_;
     SaveKind kind_;
@@ -72,4 +88,5 @@ private:
     LineEnding ending_;
     std::size_t blockBytes_ = kDefaultBlockBytes;
     Progress progress_;
+    std::function<void()> checked_;
 };

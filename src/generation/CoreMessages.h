@@ -33,4 +33,8 @@ inline constexpr QStringView kNoPermissionReason = u"没有写入权限！";
 inline constexpr QStringView kIsFolderReason = u"该名称是一个文件夹！";
 inline constexpr QStringView kNoFolderReason = u"文件夹不存在！";
 inline constexpr QStringView kNotRegularFileReason = u"该名称不是普通文件！";
+// A name from the window whose text may stand for a name whose bytes are not UTF-8.
+inline constexpr QStringView kNameNotUsableReason = u"文件名中有无法识别的字符，请换一个文件名！";
+// The file was swapped for another between its check and its use.
+inline constexpr QStringView kTargetChangedReason = u"文件在保存过程中被其他程序替换了！";
 inline constexpr QStringView kCannotWriteReason = u"无法写入文件！";

@@ -443,6 +443,7 @@ TEST_F(SaveWriterFaults, PortableReplacementFileCommitsOrLeavesTheTarget) {
             ASSERT_EQ(opened.outcome, SaveOutcome::Saved);
             ASSERT_EQ(opened.file->Write({text.constData(), static_cast<std::size_t>(text.size())}),
                       SaveOutcome::Saved);
+            ASSERT_EQ(opened.file->Sync(), SaveOutcome::Saved);
             if (commit) {
                 ASSERT_EQ(opened.file->Commit(), SaveOutcome::Saved);
             }
@@ -477,7 +478,9 @@ TEST_F(BackgroundSaveTest, FinishesWithTheWholeText) {
     const RangeStore store(99999000, 20000);
     const QString path = folder_ + QStringLiteral("/list.txt");
     QFuture<SaveOutcome> save =
-        StartBackgroundSave(SaveWriter::FromStore(store, SaveKind::AccountNumbers), path);
+        StartBackgroundSave(SaveWriter::FromStore(store, SaveKind::AccountNumbers),
+                            SavePath::FromNative(QFile::encodeName(path)),
+                            std::make_shared<std::atomic<bool>>(false));
     save.waitForFinished();
     EXPECT_EQ(BackgroundSaveOutcome(save), SaveOutcome::Saved);
     EXPECT_EQ(save.progressValue(), kBackgroundSaveProgressMaximum);
@@ -488,15 +491,17 @@ TEST_F(BackgroundSaveTest, CancelledMidwayKeepsTheOldFile) {
     PlaceOldFile();
     // 1.8 GB of text: far more than is written before the save is cancelled.
     const RangeStore store(100000000, 100000000);
+    const auto cancel = std::make_shared<std::atomic<bool>>(false);
     QFuture<SaveOutcome> save =
-        StartBackgroundSave(SaveWriter::FromStore(store, SaveKind::MailboxAddresses), oldPath_);
+        StartBackgroundSave(SaveWriter::FromStore(store, SaveKind::MailboxAddresses),
+                            SavePath::FromNative(QFile::encodeName(oldPath_)), cancel);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (save.progressValue() == 0 && !save.isFinished() &&
            std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ASSERT_FALSE(save.isFinished());
-    save.cancel();
+    cancel->store(true);
     save.waitForFinished();
     EXPECT_EQ(BackgroundSaveOutcome(save), SaveOutcome::Cancelled);
     ExpectOldFileAloneAndIntact();

@@ -3,58 +3,76 @@
 #include "export/AlignedBuffer.h"
 #include "export/SaveTarget.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <array>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <utility>
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 constexpr mode_t kNewFileMode = 0666;  // less the user's umask, as for any new file
 constexpr int kTempNameTries = 100;
+constexpr int kTempNameLetters = 12;
 
-int OpenRetrying(const char* path, int flags, mode_t mode = 0) {
+int OpenRetrying(int folder, const char* name, int flags, mode_t mode = 0) {
     int handle = -1;
     do {
-        handle = ::open(path, flags, mode);
+        handle = ::openat(folder, name, flags, mode);
     } while (handle < 0 && errno == EINTR);
     return handle;
 }
 
 // Opens with O_DIRECT when asked, and again without it where the file system
 // refuses O_DIRECT.
-int OpenMaybeDirect(const char* path, int flags, bool bypassCache, mode_t mode = 0) {
+UniqueHandle OpenMaybeDirect(int folder, const char* name, int flags, bool bypassCache,
+                             mode_t mode = 0) {
     if (bypassCache) {
-        const int handle = OpenRetrying(path, flags | O_DIRECT, mode);
+        const int handle = OpenRetrying(folder, name, flags | O_DIRECT, mode);
         if (handle >= 0 || errno != EINVAL) {
-            return handle;
+            return UniqueHandle(handle);
         }
     }
-    return OpenRetrying(path, flags, mode);
+    return UniqueHandle(OpenRetrying(folder, name, flags, mode));
 }
 
-QByteArray FolderOf(const QByteArray& path) {
-    return QFile::encodeName(QFileInfo(QFile::decodeName(path)).absolutePath());
-}
-
-// "folder/.name.XXXXXX" with random letters: a hidden name beside the target.
-QByteArray TempPathFor(const QByteArray& targetPath) {
+// ".vq" and twelve random letters and digits: hidden, and as long whatever the
+// target's name is, so that a target whose name is as long as the system
+// allows still has room beside it.
+QByteArray TempName() {
     static constexpr char kLetters[] =
         "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    const QFileInfo target(QFile::decodeName(targetPath));
-    QByteArray path = FolderOf(targetPath) + "/." + QFile::encodeName(target.fileName()) + '.';
-    for (int i = 0; i < 6; ++i) {
-        path += kLetters[QRandomGenerator::global()->bounded(int{sizeof kLetters} - 1)];
+    QByteArray name(".vq");
+    for (int i = 0; i < kTempNameLetters; ++i) {
+        name += kLetters[QRandomGenerator::global()->bounded(int{sizeof kLetters} - 1)];
     }
+    return name;
+}
+
+QByteArray HandlePath(int handle) {
+    std::array<char, 32> path{};
+    std::snprintf(path.data(), path.size(), "/proc/self/fd/%d", handle);
+    return QByteArray(path.data());
+}
+
+// The path the kernel holds for an open handle: where a link led.
+QByteArray ResolvedPath(int handle, const QByteArray& fallback) {
+    QByteArray path(4096, Qt::Uninitialized);
+    const ssize_t length = ::readlink(HandlePath(handle).constData(), path.data(), path.size());
+    if (length <= 0 || length >= path.size() || path[0] != '/') {
+        return fallback;
+    }
+    path.truncate(length);
     return path;
+}
+
+bool SameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
 // Unnamed files are linked through /proc/self/fd, which must be there.
@@ -62,22 +80,17 @@ bool CanLinkUnnamedFiles() {
     return ::access("/proc/self/fd", X_OK) == 0;
 }
 
-int OpenNamedTemp(const QByteArray& targetPath, bool bypassCache, QByteArray& tempPath) {
-    for (int i = 0; i < kTempNameTries; ++i) {
-        tempPath = TempPathFor(targetPath);
-        const int handle =
-            OpenMaybeDirect(tempPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
-                            bypassCache, kNewFileMode);
-        if (handle >= 0 || errno != EEXIST) {
-            return handle;
-        }
-    }
-    return -1;
-}
-
 bool UnnamedFilesUnsupported(int error) {
     // EISDIR: a kernel that does not know O_TMPFILE sees only its O_DIRECTORY bit.
     return error == EOPNOTSUPP || error == EISDIR || error == ENOTSUP;
+}
+
+// In a sticky folder only the owner of a file or of the folder may rename
+// over the file; root may anyway.
+bool StickyFolderKeepsFile(const struct stat& folder, const struct stat& file) {
+    const uid_t me = ::geteuid();
+    return (folder.st_mode & S_ISVTX) != 0 && me != 0 && file.st_uid != me &&
+           folder.st_uid != me;
 }
 
 // The replaced file's owner, group and mode; a failure (not root, say) keeps
@@ -89,82 +102,187 @@ void CarryOverAttributes(int handle, const struct stat& old) {
     static_cast<void>(::fchmod(handle, old.st_mode & 07777));
 }
 
-void SyncFolder(const QByteArray& folder) {
-    const int handle = OpenRetrying(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (handle >= 0) {
-        static_cast<void>(::fsync(handle));
-        ::close(handle);
+std::pair<QByteArray, QByteArray> SplitPath(const QByteArray& path) {
+    const qsizetype slash = path.lastIndexOf('/');
+    return {slash <= 0 ? QByteArray("/") : path.left(slash), path.mid(slash + 1)};
+}
+
+// Opens the existing target once and reads what it is through that handle.
+SaveOutcome LocateExisting(const QByteArray& path, LinuxReplacementFile::Location& where,
+                           QByteArray& folderPath) {
+    const UniqueHandle file(OpenRetrying(AT_FDCWD, path.constData(), O_PATH | O_CLOEXEC));
+    if (!file.IsOpen()) {
+        return errno == ENOENT ? SaveOutcome::TargetChanged : OutcomeOfSystemError(errno);
     }
+    if (::fstat(file.Get(), &where.file) != 0) {
+        return OutcomeOfSystemError(errno);
+    }
+    if (!S_ISREG(where.file.st_mode)) {
+        return S_ISDIR(where.file.st_mode) ? SaveOutcome::IsFolder : SaveOutcome::NotRegularFile;
+    }
+    // A file that may not be written is not replaced either.
+    if (::access(HandlePath(file.Get()).constData(), W_OK) != 0 && errno != ENOENT) {
+        return OutcomeOfSystemError(errno);
+    }
+    std::tie(folderPath, where.name) = SplitPath(ResolvedPath(file.Get(), path));
+    where.exists = true;
+    return SaveOutcome::Saved;
+}
+
+SaveOutcome Locate(const SaveTarget& target, LinuxReplacementFile::Location& where) {
+    const QByteArray& path = target.Path().Native();
+    QByteArray folderPath;
+    if (target.Exists()) {
+        if (const SaveOutcome outcome = LocateExisting(path, where, folderPath);
+            outcome != SaveOutcome::Saved) {
+            return outcome;
+        }
+    } else {
+        std::tie(folderPath, where.name) = SplitPath(path);
+    }
+    where.folder = UniqueHandle(
+        OpenRetrying(AT_FDCWD, folderPath.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (!where.folder.IsOpen() || ::fstat(where.folder.Get(), &where.folderInfo) != 0) {
+        return OutcomeOfSystemError(errno);
+    }
+    if (where.exists) {
+        // The name in that folder must still be the file: not moved, not a link.
+        struct stat named {};
+        if (::fstatat(where.folder.Get(), where.name.constData(), &named, AT_SYMLINK_NOFOLLOW) !=
+                0 ||
+            !SameFile(named, where.file)) {
+            return SaveOutcome::TargetChanged;
+        }
+    }
+    return SaveOutcome::Saved;
+}
+
+// The existing file itself, opened without following a link and without
+// waiting for a reader, and taken only if it is the file that was checked.
+SaveOutcome OpenInPlace(const LinuxReplacementFile::Location& where, bool bypassCache,
+                        UniqueHandle& handle) {
+    handle = OpenMaybeDirect(where.folder.Get(), where.name.constData(),
+                             O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, bypassCache);
+    if (!handle.IsOpen()) {
+        // ELOOP: now a link; ENXIO: now a pipe that no one reads.
+        return errno == ELOOP || errno == ENXIO || errno == ENOENT ? SaveOutcome::TargetChanged
+                                                                   : OutcomeOfSystemError(errno);
+    }
+    struct stat opened {};
+    if (::fstat(handle.Get(), &opened) != 0) {
+        return OutcomeOfSystemError(errno);
+    }
+    if (!S_ISREG(opened.st_mode) || !SameFile(opened, where.file)) {
+        return SaveOutcome::TargetChanged;
+    }
+    const int flags = ::fcntl(handle.Get(), F_GETFL);
+    if (flags < 0 || ::fcntl(handle.Get(), F_SETFL, flags & ~O_NONBLOCK) != 0 ||
+        ::ftruncate(handle.Get(), 0) != 0) {
+        return OutcomeOfSystemError(errno);
+    }
+    return SaveOutcome::Saved;
+}
+
+UniqueHandle OpenNamedTemp(int folder, bool bypassCache, QByteArray& tempName) {
+    for (int i = 0; i < kTempNameTries; ++i) {
+        tempName = TempName();
+        UniqueHandle handle =
+            OpenMaybeDirect(folder, tempName.constData(),
+                            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, bypassCache,
+                            kNewFileMode);
+        if (handle.IsOpen() || errno != EEXIST) {
+            return handle;
+        }
+    }
+    return {};
 }
 
 }  // namespace
 
-LinuxReplacementFile::LinuxReplacementFile(int handle, Kind kind, QByteArray targetPath,
-                                           QByteArray tempPath, bool targetExists)
-    : handle_(handle),
+LinuxReplacementFile::LinuxReplacementFile(UniqueHandle handle, Kind kind, Location location,
+                                           QByteArray tempName)
+    : handle_(std::move(handle)),
       kind_(kind),
-      targetPath_(std::move(targetPath)),
-      tempPath_(std::move(tempPath)),
-      targetExists_(targetExists) {}
+      location_(std::move(location)),
+      tempName_(std::move(tempName)) {}
 
 LinuxReplacementFile::~LinuxReplacementFile() {
-    ::close(handle_);
     if (kind_ == Kind::Named && !committed_) {
-        ::unlink(tempPath_.constData());
+        RemoveOwnName(tempName_);
     }
 }
 
-ReplacementFile::Opened LinuxReplacementFile::Open(const SaveTarget& target, bool bypassCache) {
-    const QByteArray path = QFile::encodeName(target.FilePath());
-    struct stat old {};
-    if (target.Exists()) {
-        // A file that may not be written is not replaced either.
-        if (::stat(path.constData(), &old) != 0 || ::access(path.constData(), W_OK) != 0) {
-            return {OutcomeOfSystemError(errno), nullptr};
-        }
+void LinuxReplacementFile::RemoveOwnName(const QByteArray& tempName) const {
+    // Only while the name is still the new file: a failed swap may have left
+    // another file there.
+    struct stat own {};
+    struct stat named {};
+    if (::fstat(handle_.Get(), &own) == 0 &&
+        ::fstatat(location_.folder.Get(), tempName.constData(), &named, AT_SYMLINK_NOFOLLOW) ==
+            0 &&
+        SameFile(own, named)) {
+        ::unlinkat(location_.folder.Get(), tempName.constData(), 0);
+    }
+}
+
+ReplacementFile::Opened LinuxReplacementFile::Open(const SaveTarget& target, bool bypassCache,
+                                                   const std::function<void()>& checked) {
+    Location where;
+    if (const SaveOutcome outcome = Locate(target, where); outcome != SaveOutcome::Saved) {
+        return {outcome, nullptr};
+    }
+    if (checked) {
+        checked();
     }
     Kind kind = Kind::Unnamed;
-    QByteArray tempPath;
-    int handle = -1;
-    if (CanLinkUnnamedFiles()) {
-        handle = OpenMaybeDirect(FolderOf(path).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC,
+    QByteArray tempName;
+    UniqueHandle handle;
+    errno = EACCES;
+    if (where.exists && StickyFolderKeepsFile(where.folderInfo, where.file)) {
+        // The new file could be made but never renamed over the target.
+    } else if (CanLinkUnnamedFiles()) {
+        handle = OpenMaybeDirect(where.folder.Get(), ".", O_TMPFILE | O_WRONLY | O_CLOEXEC,
                                  bypassCache, kNewFileMode);
     } else {
         errno = EOPNOTSUPP;
     }
-    if (handle < 0 && UnnamedFilesUnsupported(errno)) {
+    if (!handle.IsOpen() && UnnamedFilesUnsupported(errno)) {
         kind = Kind::Named;
-        handle = OpenNamedTemp(path, bypassCache, tempPath);
+        handle = OpenNamedTemp(where.folder.Get(), bypassCache, tempName);
     }
-    if (handle < 0 && (errno == EACCES || errno == EPERM) && target.Exists()) {
-        // No file can be made in the folder, but the file itself may be written.
+    if (!handle.IsOpen() && (errno == EACCES || errno == EPERM) && where.exists) {
+        // No file can take the target's place, but the file itself may be written.
         kind = Kind::InPlace;
-        handle = OpenMaybeDirect(path.constData(), O_WRONLY | O_TRUNC | O_CLOEXEC, bypassCache);
+        if (const SaveOutcome outcome = OpenInPlace(where, bypassCache, handle);
+            outcome != SaveOutcome::Saved) {
+            return {outcome, nullptr};
+        }
     }
-    if (handle < 0) {
+    if (!handle.IsOpen()) {
         return {OutcomeOfSystemError(errno), nullptr};
     }
-    if (target.Exists() && kind != Kind::InPlace) {
-        CarryOverAttributes(handle, old);
+    if (where.exists && kind != Kind::InPlace) {
+        CarryOverAttributes(handle.Get(), where.file);
     }
-    return {SaveOutcome::Saved, std::unique_ptr<ReplacementFile>(new LinuxReplacementFile(
-                                    handle, kind, path, std::move(tempPath), target.Exists()))};
+    return {SaveOutcome::Saved,
+            std::unique_ptr<ReplacementFile>(new LinuxReplacementFile(
+                std::move(handle), kind, std::move(where), std::move(tempName)))};
 }
 
 void LinuxReplacementFile::StopBypassingCache() {
-    const int flags = ::fcntl(handle_, F_GETFL);
+    const int flags = ::fcntl(handle_.Get(), F_GETFL);
     if (flags >= 0 && (flags & O_DIRECT) != 0) {
-        static_cast<void>(::fcntl(handle_, F_SETFL, flags & ~O_DIRECT));
+        static_cast<void>(::fcntl(handle_.Get(), F_SETFL, flags & ~O_DIRECT));
     }
 }
 
 bool LinuxReplacementFile::WriteAll(const char* bytes, std::size_t size) {
     while (size > 0) {
-        const ssize_t written = ::write(handle_, bytes, size);
+        const ssize_t written = ::write(handle_.Get(), bytes, size);
         if (written < 0 && errno == EINTR) {
             continue;
         }
-        if (written < 0 && errno == EINVAL && (::fcntl(handle_, F_GETFL) & O_DIRECT) != 0) {
+        if (written < 0 && errno == EINVAL && (::fcntl(handle_.Get(), F_GETFL) & O_DIRECT) != 0) {
             // The device wants a larger alignment than ours: go through the cache.
             StopBypassingCache();
             continue;
@@ -189,55 +307,81 @@ SaveOutcome LinuxReplacementFile::Write(std::span<const char> bytes) {
     return WriteAll(bytes.data(), bytes.size()) ? SaveOutcome::Saved : OutcomeOfSystemError(errno);
 }
 
-int LinuxReplacementFile::LinkUnnamed() const {
-    char handlePath[32];
-    std::snprintf(handlePath, sizeof handlePath, "/proc/self/fd/%d", handle_);
-    if (!targetExists_) {
-        // A new name is linked straight; someone may have made it meanwhile.
-        if (::linkat(AT_FDCWD, handlePath, AT_FDCWD, targetPath_.constData(), AT_SYMLINK_FOLLOW) ==
-            0) {
-            return 0;
+SaveOutcome LinuxReplacementFile::Sync() {
+    return ::fdatasync(handle_.Get()) == 0 ? SaveOutcome::Saved : OutcomeOfSystemError(errno);
+}
+
+SaveOutcome LinuxReplacementFile::Replace(const QByteArray& tempName) {
+    const int folder = location_.folder.Get();
+    const char* name = location_.name.constData();
+    if (!location_.exists) {
+        // A new name: taken only while it is still free.
+        if (::renameat2(folder, tempName.constData(), folder, name, RENAME_NOREPLACE) == 0) {
+            return SaveOutcome::Saved;
         }
-        if (errno != EEXIST) {
-            return errno;
+        if (errno != EINVAL && errno != ENOSYS) {
+            return errno == EEXIST ? SaveOutcome::TargetChanged : OutcomeOfSystemError(errno);
         }
+    } else if (::renameat2(folder, tempName.constData(), folder, name, RENAME_EXCHANGE) == 0) {
+        // The old file now has the temporary name: it must be the one checked.
+        struct stat taken {};
+        if (::fstatat(folder, tempName.constData(), &taken, AT_SYMLINK_NOFOLLOW) == 0 &&
+            SameFile(taken, location_.file)) {
+            ::unlinkat(folder, tempName.constData(), 0);
+            return SaveOutcome::Saved;
+        }
+        ::renameat2(folder, tempName.constData(), folder, name, RENAME_EXCHANGE);
+        return SaveOutcome::TargetChanged;
+    } else if (errno != EINVAL && errno != ENOSYS) {
+        return OutcomeOfSystemError(errno);
     }
+    // A file system that cannot swap two names: a plain rename.
+    return ::renameat(folder, tempName.constData(), folder, name) == 0
+               ? SaveOutcome::Saved
+               : OutcomeOfSystemError(errno);
+}
+
+SaveOutcome LinuxReplacementFile::LinkUnnamed() {
+    const QByteArray handlePath = HandlePath(handle_.Get());
     for (int i = 0; i < kTempNameTries; ++i) {
-        const QByteArray tempPath = TempPathFor(targetPath_);
-        if (::linkat(AT_FDCWD, handlePath, AT_FDCWD, tempPath.constData(), AT_SYMLINK_FOLLOW) !=
-            0) {
+        const QByteArray tempName = TempName();
+        if (::linkat(AT_FDCWD, handlePath.constData(), location_.folder.Get(), tempName.constData(),
+                     AT_SYMLINK_FOLLOW) != 0) {
             if (errno == EEXIST) {
                 continue;
             }
-            return errno;
+            return OutcomeOfSystemError(errno);
         }
-        if (::rename(tempPath.constData(), targetPath_.constData()) != 0) {
-            const int error = errno;
-            ::unlink(tempPath.constData());
-            return error;
+        const SaveOutcome outcome = Replace(tempName);
+        if (outcome != SaveOutcome::Saved) {
+            RemoveOwnName(tempName);
         }
-        return 0;
+        return outcome;
     }
-    return EEXIST;
+    return SaveOutcome::CannotWrite;
+}
+
+void LinuxReplacementFile::SyncFolder() const {
+    const UniqueHandle folder(OpenRetrying(location_.folder.Get(), ".",
+                                           O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC));
+    if (folder.IsOpen()) {
+        static_cast<void>(::fsync(folder.Get()));
+    }
 }
 
 SaveOutcome LinuxReplacementFile::Commit() {
-    if (::fdatasync(handle_) != 0) {
-        return OutcomeOfSystemError(errno);
-    }
-    int error = 0;
+    SaveOutcome outcome = SaveOutcome::Saved;
     if (kind_ == Kind::Unnamed) {
-        error = LinkUnnamed();
-    } else if (kind_ == Kind::Named &&
-               ::rename(tempPath_.constData(), targetPath_.constData()) != 0) {
-        error = errno;
+        outcome = LinkUnnamed();
+    } else if (kind_ == Kind::Named) {
+        outcome = Replace(tempName_);
     }
-    if (error != 0) {
-        return OutcomeOfSystemError(error);
+    if (outcome != SaveOutcome::Saved) {
+        return outcome;
     }
     committed_ = true;
     if (kind_ != Kind::InPlace) {
-        SyncFolder(FolderOf(targetPath_));
+        SyncFolder();
     }
     return SaveOutcome::Saved;
 }

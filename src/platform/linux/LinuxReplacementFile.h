@@ -1,36 +1,60 @@
 #pragma once
 
 #include "export/ReplacementFile.h"
+#include "platform/linux/UniqueHandle.h"
 
 #include <QByteArray>
+
+#include <sys/stat.h>
 
 // The Linux replacement file: an unnamed file (O_TMPFILE) in the target's
 // folder, linked to a temporary name and renamed over the target only once it
 // is complete and synced, so that even a killed process leaves no file
 // behind. Where the file system has no unnamed files it falls back to a named
 // temporary file, removed again unless committed.
+//
+// The target is found through handles, not names: the chosen name is opened
+// once (the kernel follows a link, with its own protections for links in
+// shared folders), its folder is opened beside it, and every later step works
+// on those handles. A replacement swaps the new file with the name and keeps
+// the swap only if what it took out is the file that was checked; a write in
+// place opens the name without following links or waiting (a pipe never
+// blocks) and writes only if the handle is that file.
 class LinuxReplacementFile final : public ReplacementFile {
 public:
-    static Opened Open(const SaveTarget& target, bool bypassCache);
+    static Opened Open(const SaveTarget& target, bool bypassCache,
+                       const std::function<void()>& checked);
     ~LinuxReplacementFile() override;
 
     SaveOutcome Write(std::span<const char> bytes) override;
+    SaveOutcome Sync() override;
     SaveOutcome Commit() override;
+
+    // Where the target is: its folder, opened, and its name in it; for an
+    // existing target also the file that was checked.
+    struct Location {
+        UniqueHandle folder;
+        QByteArray name;
+        bool exists = false;
+        struct stat file {};
+        struct stat folderInfo {};
+    };
 
 private:
     enum class Kind { Unnamed, Named, InPlace };
 
-    LinuxReplacementFile(int handle, Kind kind, QByteArray targetPath, QByteArray tempPath,
-                         bool targetExists);
+    LinuxReplacementFile(UniqueHandle handle, Kind kind, Location location, QByteArray tempName);
     void StopBypassingCache();
     bool WriteAll(const char* bytes, std::size_t size);
-    // Gives the unnamed file the target's name; errno on failure.
-    int LinkUnnamed() const;
+    SaveOutcome LinkUnnamed();
+    // Puts the file named `tempName` in the folder in the target's place.
+    SaveOutcome Replace(const QByteArray& tempName);
+    void SyncFolder() const;
+    void RemoveOwnName(const QByteArray& tempName) const;
 
-    int handle_;
+    UniqueHandle handle_;
     Kind kind_;
-    QByteArray targetPath_;  // encoded for the system
-    QByteArray tempPath_;    // Named only
-    bool targetExists_;
+    Location location_;
+    QByteArray tempName_;  // Named only
     bool committed_ = false;
 };

@@ -6,10 +6,12 @@ set(posix_dir ${CMAKE_CURRENT_LIST_DIR}/../posix)
 
 set(VELQUIN_PLATFORM_CORE_SOURCES
     ${posix_dir}/PosixErrorOutcome.cpp
+    ${posix_dir}/PosixSavePaths.cpp
     ${posix_dir}/PosixSystemNames.cpp
     ${posix_dir}/SystemTick.cpp
     ${linux_dir}/LinuxReplacementFile.cpp ${linux_dir}/LinuxReplacementFile.h
-    ${linux_dir}/SystemReplacementFile.cpp)
+    ${linux_dir}/SystemReplacementFile.cpp
+    ${linux_dir}/UniqueHandle.h)
 set(VELQUIN_PLATFORM_CLI_SOURCES
     ${posix_dir}/InterruptSignals.cpp
     ${posix_dir}/PosixProgramArguments.cpp

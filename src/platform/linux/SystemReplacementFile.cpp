@@ -2,6 +2,7 @@
 
 #include "platform/linux/LinuxReplacementFile.h"
 
-ReplacementFile::Opened ReplacementFile::Open(const SaveTarget& target, bool bypassCache) {
-    return LinuxReplacementFile::Open(target, bypassCache);
+ReplacementFile::Opened ReplacementFile::Open(const SaveTarget& target, bool bypassCache,
+                                              const std::function<void()>& checked) {
+    return LinuxReplacementFile::Open(target, bypassCache, checked);
 }

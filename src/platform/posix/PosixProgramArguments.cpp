@@ -1,9 +1,11 @@
 #include "cli/ProgramArguments.h"
 
-QStringList ProgramArguments(int argc, char* argv[]) {
-    QStringList arguments;
+#include <QByteArray>
+
+QList<SavePath> ProgramArguments(int argc, char* argv[]) {
+    QList<SavePath> arguments;
     for (int index = 1; index < argc; ++index) {
-        arguments.append(QString::fromLocal8Bit(argv[index]));
+        arguments.append(SavePath::FromNative(QByteArray(argv[index])));
     }
     return arguments;
 }

@@ -14,6 +14,7 @@ set(VELQUIN_PLATFORM_CORE_SOURCES
     ${windows_dir}/WindowsErrorCodes.cpp ${windows_dir}/WindowsErrorCodes.h
     ${windows_dir}/WindowsErrorOutcome.cpp
     ${windows_dir}/WindowsReplacementFile.cpp ${windows_dir}/WindowsReplacementFile.h
+    ${windows_dir}/WindowsSavePaths.cpp
     ${windows_dir}/WindowsSystemNames.cpp)
 set(VELQUIN_PLATFORM_CLI_SOURCES
     ${windows_dir}/InterruptSignals.cpp

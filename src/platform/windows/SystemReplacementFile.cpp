@@ -2,6 +2,10 @@
 
 #include "platform/windows/WindowsReplacementFile.h"
 
-ReplacementFile::Opened ReplacementFile::Open(const SaveTarget& target, bool bypassCache) {
+ReplacementFile::Opened ReplacementFile::Open(const SaveTarget& target, bool bypassCache,
+                                              const std::function<void()>& checked) {
+    if (checked) {
+        checked();
+    }
     return WindowsReplacementFile::Open(target, bypassCache);
 }

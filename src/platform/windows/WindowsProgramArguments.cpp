@@ -4,21 +4,24 @@
 
 #include <shellapi.h>
 
+#include <QByteArray>
+#include <QString>
+
 #include <memory>
 
-QStringList ProgramArguments(int argc, char* argv[]) {
+QList<SavePath> ProgramArguments(int argc, char* argv[]) {
     int count = 0;
     const std::unique_ptr<LPWSTR, decltype(&LocalFree)> wide(
         CommandLineToArgvW(GetCommandLineW(), &count), &LocalFree);
-    QStringList arguments;
+    QList<SavePath> arguments;
     if (!wide) {
         for (int index = 1; index < argc; ++index) {
-            arguments.append(QString::fromLocal8Bit(argv[index]));
+            arguments.append(SavePath::FromNative(QByteArray(argv[index])));
         }
         return arguments;
     }
     for (int index = 1; index < count; ++index) {
-        arguments.append(QString::fromWCharArray(wide.get()[index]));
+        arguments.append(SavePath::FromSystemText(QString::fromWCharArray(wide.get()[index])));
     }
     return arguments;
 }

@@ -20,13 +20,15 @@ std::wstring NativePath(const QString& path) {
     return QDir::toNativeSeparators(path).toStdWString();
 }
 
-// "folder\.name.XXXXXX.tmp" with random letters, beside the target.
+// "folder\.vqXXXXXXXXXXXX.tmp" with random letters, beside the target: as
+// long whatever the target's name is, so that a target whose name is as long
+// as the system allows still has room beside it.
 std::wstring TempPathFor(const QString& targetPath) {
     static constexpr char kLetters[] =
         "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     const QFileInfo target(targetPath);
-    QString name = target.absolutePath() + QStringLiteral("/.") + target.fileName() + u'.';
-    for (int i = 0; i < 6; ++i) {
+    QString name = target.absolutePath() + QStringLiteral("/.vq");
+    for (int i = 0; i < 12; ++i) {
         name +=
             QLatin1Char(kLetters[QRandomGenerator::global()->bounded(int{sizeof kLetters} - 1)]);
     }
@@ -96,7 +98,10 @@ void WindowsReplacementFile::CloseHandle() {
 
 ReplacementFile::Opened WindowsReplacementFile::Open(const SaveTarget& target,
                                                      bool /*bypassCache*/) {
-    const std::wstring targetPath = NativePath(target.FilePath());
+    // A link to a file stands for that file, which is replaced; the link stays.
+    const QFileInfo chosen(target.FilePath());
+    const QString filePath = chosen.isSymLink() ? chosen.canonicalFilePath() : target.FilePath();
+    const std::wstring targetPath = NativePath(filePath);
     if (target.Exists()) {
         if (const DWORD error = CheckWritable(targetPath); error != ERROR_SUCCESS) {
             return {OutcomeOfSystemError(static_cast<int>(error)), nullptr};
@@ -104,7 +109,7 @@ ReplacementFile::Opened WindowsReplacementFile::Open(const SaveTarget& target,
     }
     std::wstring tempPath;
     Kind kind = Kind::Temporary;
-    HANDLE handle = CreateTemp(target.FilePath(), tempPath);
+    HANDLE handle = CreateTemp(filePath, tempPath);
     if (handle == INVALID_HANDLE_VALUE && GetLastError() == ERROR_ACCESS_DENIED &&
         target.Exists()) {
         // No file can be made in the folder, but the file itself may be written.
@@ -148,10 +153,11 @@ unsigned long WindowsReplacementFile::MoveIntoPlace() const {
     return GetLastError();
 }
 
+SaveOutcome WindowsReplacementFile::Sync() {
+    return FlushFileBuffers(handle_) ? SaveOutcome::Saved : LastErrorOutcome();
+}
+
 SaveOutcome WindowsReplacementFile::Commit() {
-    if (!FlushFileBuffers(handle_)) {
-        return LastErrorOutcome();
-    }
     CloseHandle();
     if (kind_ == Kind::InPlace) {
         committed_ = true;

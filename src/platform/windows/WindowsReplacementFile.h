@@ -17,6 +17,7 @@ public:
     ~WindowsReplacementFile() override;
 
     SaveOutcome Write(std::span<const char> bytes) override;
+    SaveOutcome Sync() override;
     SaveOutcome Commit() override;
 
 private:
