@@ -153,8 +153,8 @@ class BadArguments(unittest.TestCase):
                 self.assertEqual(os.listdir(folder), [])
 
 
-class FileFailures(unittest.TestCase):
-    """Each failure keeps the earlier file byte for byte and leaves no other file."""
+class SaveFolder:
+    """A folder holding an earlier save, old.txt."""
 
     def setUp(self):
         self.dir = tempfile.TemporaryDirectory()
@@ -176,6 +176,10 @@ class FileFailures(unittest.TestCase):
     def assert_failure(self, result, message):
         self.assertEqual((result.returncode, result.stderr.decode(), result.stdout),
                          (1, message + "\n", b""))
+
+
+class FileFailures(SaveFolder, unittest.TestCase):
+    """Each failure keeps the earlier file byte for byte and leaves no other file."""
 
     def test_full_disk(self):
         with tmpfs(self.folder, "size=1m"):
@@ -232,6 +236,198 @@ class FileFailures(unittest.TestCase):
             result = subprocess.run([PROGRAM, "12345", "12346"], stdout=full,
                                     stderr=subprocess.PIPE, timeout=60)
         self.assertEqual((result.returncode, result.stderr.decode()), (1, DISK_FULL + "\n"))
+
+
+TARGET_CHANGED = "对不起，保存失败：文件在保存过程中被其他程序替换了！"
+NOBODY = 65534
+
+
+def run_as_nobody(command, **kwargs):
+    """`command` as the user nobody, through setpriv."""
+    return ["setpriv", f"--reuid={NOBODY}", f"--regid={NOBODY}", "--clear-groups", *command]
+
+
+def stop_children(strace_pid, signal_number):
+    with open(f"/proc/{strace_pid}/task/{strace_pid}/children") as f:
+        for pid in f.read().split():
+            os.kill(int(pid), signal_number)
+
+
+class SavedUnderTrace:
+    """velquin-cli under strace, which sends the program `sig` as it enters
+    the `when`-th call of `syscall` (counted among the calls that name
+    `path`, when given; a relative path matches also the calls that name it
+    from its folder's handle). The signal takes effect once that call is done.
+    strace's report comes through a pipe of its own."""
+
+    def __init__(self, args, syscall, sig, when=1, path=None, as_nobody=False, cwd=None):
+        report, self.report_end = os.pipe()
+        command = ["strace", "-f", "-qq", "-o", f"/dev/fd/{self.report_end}",
+                   "-e", f"trace={syscall}", "-e", f"inject={syscall}:signal={sig}:when={when}"]
+        if path is not None:
+            command += ["-P", path]
+        program = [PROGRAM, *args]
+        command += run_as_nobody(program) if as_nobody else program
+        self.process = subprocess.Popen(command,
+                                        stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                        cwd=cwd, pass_fds=(self.report_end,))
+        os.close(self.report_end)
+        self.report = os.fdopen(report, "rb")
+
+    def wait_until_stopped(self):
+        """Reads strace's report until the program is held by SIGSTOP."""
+        for line in self.report:
+            if b"--- stopped by SIGSTOP ---" in line:
+                return True
+        return False
+
+    def resume(self):
+        stop_children(self.process.pid, signal.SIGCONT)
+
+    def finish(self):
+        out, err = self.process.communicate(timeout=120)
+        self.report.close()
+        # Without strace's note on how it read a relative path.
+        own = b"".join(line for line in err.splitlines(keepends=True)
+                       if not line.startswith(b"strace: "))
+        return self.process.returncode, out, own
+
+
+def needs_strace(test):
+    def wrapper(self):
+        if subprocess.run(["strace", "-qq", "true"], capture_output=True).returncode != 0:
+            self.skipTest("strace cannot trace here")
+        return test(self)
+    return wrapper
+
+
+def needs_root(test):
+    def wrapper(self):
+        if os.geteuid() != 0:
+            self.skipTest("needs root, to give files and folders to other users")
+        return test(self)
+    return wrapper
+
+
+class SaveFaults(SaveFolder, unittest.TestCase):
+    """The save's fault table on velquin-cli: every case keeps the earlier
+    file whole, or replaces it completely and says so."""
+
+    ROWS = ["100000000", "101999999"]  # 36 MB: four whole blocks of 8 MiB and a part
+
+    @needs_strace
+    def test_cancel_at_every_stage(self):
+        new_text = reference(100000000, 101999999)
+        cases = [
+            # stage, traced call, which one, exit status
+            ("after the check of the target", "newfstatat", 3, 130),
+            *[(f"after block {n}", "write", n, 130) for n in range(1, 6)],
+            ("after the sync", "fdatasync", 1, 130),
+            ("after the commit", "renameat2", 1, 0),
+        ]
+        for stage, syscall, when, status in cases:
+            with self.subTest(stage=stage):
+                self.place_old_file()
+                traced = SavedUnderTrace([*self.ROWS, "--quiet", "-o", "old.txt"], syscall,
+                                         "SIGINT", when,
+                                         path="old.txt" if syscall == "newfstatat" else None,
+                                         cwd=self.folder)
+                self.assertEqual(traced.finish(), (status, b"", b""))
+                if status == 0:
+                    self.assertTrue(read(self.old) == new_text)
+                    self.assertEqual(os.listdir(self.folder), ["old.txt"])
+                else:
+                    self.assert_old_file_alone_and_intact()
+
+    def test_names_that_are_not_utf8_are_kept_apart_from_their_look_alikes(self):
+        folder = os.fsencode(self.folder)
+        look_alike = folder + b"/\xef\xbf\xbd.txt"  # U+FFFD, as "\xfe.txt" is shown
+        with open(look_alike, "wb") as f:
+            f.write(b"PRECIOUS\n")
+        os.mkdir(folder + b"/\xffdir")
+        for name in [b"\xfe.txt", b"\xffdir/x.txt"]:
+            with self.subTest(name=name):
+                result = subprocess.run([PROGRAM, "12345", "12346", "-o", name], cwd=folder,
+                                        capture_output=True, timeout=60)
+                self.assertEqual((result.returncode, result.stderr), (0, b""))
+                self.assertEqual(read(folder + b"/" + name), reference(12345, 12346))
+                self.assertEqual(read(look_alike), b"PRECIOUS\n")
+        self.assertEqual(sorted(os.listdir(folder)),
+                         sorted([b"\xef\xbf\xbd.txt", b"\xfe.txt", b"\xffdir"]))
+
+    def test_name_of_255_bytes(self):
+        name = "n" * 251 + ".txt"
+        for stage in ["new", "existing"]:
+            with self.subTest(stage=stage):
+                result = run(["12345", "12346", "-o", name], cwd=self.folder)
+                self.assertEqual((result.returncode, result.stderr), (0, b""))
+                self.assertEqual(read(os.path.join(self.folder, name)), reference(12345, 12346))
+                self.assertEqual(os.listdir(self.folder), [name])
+
+    @needs_root
+    def test_sticky_folder_of_another_user(self):
+        os.chmod(self.dir.name, 0o755)
+        os.chmod(self.folder, 0o1777)
+        self.place_old_file()
+        os.chown(self.old, 1, 1)  # the user daemon's; nobody may write it, not rename over it
+        os.chmod(self.old, 0o666)
+        inode = os.stat(self.old).st_ino
+        result = subprocess.run(run_as_nobody([PROGRAM, "12345", "12346", "-o", self.old]),
+                                capture_output=True, timeout=60)
+        self.assertEqual((result.returncode, result.stderr), (0, b""))
+        self.assertEqual(read(self.old), reference(12345, 12346))
+        self.assertEqual((os.stat(self.old).st_ino, os.stat(self.old).st_uid), (inode, 1))
+        self.assertEqual(os.listdir(self.folder), ["old.txt"])
+
+    SWAPS = {
+        "pipe": lambda path, victim: (os.mkfifo(path), os.chmod(path, 0o666)),
+        "link to another file": lambda path, victim: os.symlink(victim, path),
+        "another file": lambda path, victim: SaveFaults.write_anyones(path, b"ANOTHER\n"),
+    }
+
+    @staticmethod
+    def write_anyones(path, data):
+        with open(path, "wb") as f:
+            f.write(data)
+        os.chmod(path, 0o666)
+
+    def swap_between_check_and_open(self, as_nobody):
+        outside = os.path.join(self.dir.name, "outside")
+        os.makedirs(outside, exist_ok=True)
+        victim = os.path.join(outside, "victim.txt")
+        for name, swap in self.SWAPS.items():
+            with self.subTest(swap=name):
+                self.place_old_file()
+                self.write_anyones(victim, b"VICTIM\n")
+                if as_nobody:
+                    os.chown(self.old, NOBODY, NOBODY)
+                # Held after the last look at the name, before anything is opened.
+                traced = SavedUnderTrace(["12345", "12346", "-o", "old.txt"], "newfstatat",
+                                         "SIGSTOP", 3, path="old.txt", as_nobody=as_nobody,
+                                         cwd=self.folder)
+                self.assertTrue(traced.wait_until_stopped())
+                os.unlink(self.old)
+                swap(self.old, victim)
+                traced.resume()
+                self.assertEqual(traced.finish(), (1, b"", (TARGET_CHANGED + "\n").encode()))
+                self.assertEqual(read(victim), b"VICTIM\n")
+                self.assertEqual(os.listdir(self.folder), ["old.txt"])
+                self.assertEqual(os.listdir(outside), ["victim.txt"])
+                if name == "another file":
+                    self.assertEqual(read(self.old), b"ANOTHER\n")
+                os.unlink(self.old)
+
+    @needs_strace
+    def test_target_swapped_before_the_replacement(self):
+        self.swap_between_check_and_open(as_nobody=False)
+
+    @needs_root
+    @needs_strace
+    def test_target_swapped_before_the_write_in_place(self):
+        # The folder is root's: nobody may write the file but not the folder.
+        os.chmod(self.dir.name, 0o755)
+        os.chmod(self.folder, 0o755)
+        self.swap_between_check_and_open(as_nobody=True)
 
 
 class Streams(unittest.TestCase):

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <functional>
@@ -21,6 +22,8 @@
 #include <thread>
 
 #ifdef __linux__
+#include <dirent.h>
+#include <fcntl.h>
 #include <grp.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -431,6 +434,345 @@ TEST_F(SaveWriterFaults, FullDiskKeepsTheOldFile) {
 #endif
 }
 
+// A cancel asked at each of the save's questions in turn: up to the last one
+// it leaves the earlier file whole and alone; one that comes later finds the
+// file replaced, and the save says Saved. In one block, and in blocks that are
+// formatted ahead on a thread of their own.
+TEST_F(SaveWriterFaults, CancelAtEveryStageKeepsTheOldFileUntilTheCommit) {
+    const struct {
+        const char* name;
+        std::int64_t rows;
+        std::size_t blockBytes;
+    } cases[] = {
+        {"one block", 3, SaveWriter::kDefaultBlockBytes},
+        {"blocks formatted ahead", 30000, 64 * 1024},
+    };
+    for (const auto& c : cases) {
+        const RangeStore store(100000000, c.rows);
+        SaveWriter writer = SaveWriter::FromStore(store, SaveKind::MailboxAddresses);
+        writer.SetBlockBytes(c.blockBytes);
+        const QByteArray newText = SaveText(store, SaveKind::MailboxAddresses);
+        const auto blocks = static_cast<int>((newText.size() + c.blockBytes - 1) / c.blockBytes);
+        int cancelled = 0;
+        for (int cancelAt = 1; cancelAt < blocks + 10; ++cancelAt) {
+            PlaceOldFile();
+            int asked = 0;
+            const SaveOutcome outcome = writer.Write(oldPath_, [&] { return ++asked >= cancelAt; });
+            if (outcome == SaveOutcome::Cancelled) {
+                ExpectOldFileAloneAndIntact();
+                ++cancelled;
+                continue;
+            }
+            ASSERT_EQ(outcome, SaveOutcome::Saved) << c.name << cancelAt;
+            EXPECT_LT(asked, cancelAt) << c.name;
+            EXPECT_EQ(ReadFile(oldPath_), newText) << c.name;
+            EXPECT_EQ(Entries(folder_), QStringList{QStringLiteral("old.txt")}) << c.name;
+            break;
+        }
+        // Before anything is opened, before each block, after the last block
+        // and after the sync.
+        EXPECT_EQ(cancelled, blocks + 3) << c.name;
+    }
+}
+
+// A target whose name is as long as the system allows: the new file beside it
+// has a name of its own length.
+TEST_F(SaveWriterFaults, NameOf255BytesIsCreatedAndReplaced) {
+    const QString path = folder_ + QLatin1Char('/') + QString(251, u'n') + QStringLiteral(".txt");
+    const RangeStore store(12345, 2);
+    const SaveWriter writer = SaveWriter::FromStore(store, SaveKind::AccountNumbers);
+    for (const char* stage : {"new", "existing"}) {
+        EXPECT_EQ(writer.Write(path, noCancel_), SaveOutcome::Saved) << stage;
+        EXPECT_EQ(ReadFile(path), QByteArray("12345\r\n12346\r\n")) << stage;
+        EXPECT_EQ(Entries(folder_).size(), 1) << stage;
+    }
+}
+
+#ifdef __linux__
+QByteArray ReadNative(const QByteArray& path) {
+    QFile file;
+    const int handle = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    if (handle < 0 || !file.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        return {};
+    }
+    return file.readAll();
+}
+
+// The names in a folder as the system's bytes, sorted.
+QList<QByteArray> NativeEntries(const QByteArray& folder) {
+    QList<QByteArray> names;
+    DIR* entries = ::opendir(folder.constData());
+    while (const dirent* entry = entries != nullptr ? ::readdir(entries) : nullptr) {
+        const QByteArray name(entry->d_name);
+        if (name != "." && name != "..") {
+            names << name;
+        }
+    }
+    if (entries != nullptr) {
+        ::closedir(entries);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Names whose bytes are not UTF-8 beside the names their text reads as
+// ("\xfe.txt" is shown as "\uFFFD.txt", the name of the bytes EF BF BD).
+// velquin-cli's bytes name exactly their file; a text from the window that may
+// stand for an undecodable name is refused, and nothing is written for it.
+TEST_F(SaveWriterFaults, NamesThatAreNotUtf8AreKeptApartFromTheirLookAlikes) {
+    const QByteArray folder = QFile::encodeName(folder_);
+    const QByteArray lookAlike = folder + "/\xef\xbf\xbd.txt";
+    const QByteArray precious = "PRECIOUS\n";
+    ASSERT_TRUE(WriteFile(QFile::decodeName(lookAlike), precious));
+    ASSERT_EQ(::mkdir(QByteArray(folder + "/\xff"
+                                          "dir")
+                          .constData(),
+                      0755),
+              0);
+    const RangeStore store(12345, 2);
+    const SaveWriter writer = SaveWriter::FromStore(store, SaveKind::AccountNumbers);
+    const QByteArray newText = "12345\r\n12346\r\n";
+    const QByteArray byBytes[] = {
+        folder + "/\xfe.txt",
+        folder +
+            "/\xff"
+            "dir/x.txt",
+        folder +
+            "/\xef\xbf\xbd"
+            "new.txt",
+    };
+    for (const QByteArray& path : byBytes) {
+        EXPECT_EQ(writer.Write(SavePath::FromNative(path), noCancel_), SaveOutcome::Saved)
+            << path.toHex().constData();
+        EXPECT_EQ(ReadNative(path), newText) << path.toHex().constData();
+    }
+    const struct {
+        QByteArray path;  // shown to the window as its decoded text
+        SaveOutcome outcome;
+    } byText[] = {
+        {folder + "/\xfe.txt", SaveOutcome::NameNotUsable},
+        {lookAlike, SaveOutcome::NameNotUsable},  // as ambiguous as its look-alike
+        {folder + "/\xff"
+                  "dir/y.txt",
+         SaveOutcome::NameNotUsable},
+        {folder + "/\xef\xbf\xbd"
+                  "new.txt",
+         SaveOutcome::Saved},  // no undecodable name looks like it
+    };
+    const QByteArray otherText = "77777\r\n";
+    const SaveWriter other = SaveWriter::FromStore(RangeStore(77777, 1), SaveKind::AccountNumbers);
+    for (const auto& c : byText) {
+        const QString text = QFile::decodeName(c.path);
+        EXPECT_EQ(other.Write(text, noCancel_), c.outcome) << c.path.toHex().constData();
+        EXPECT_EQ(SaveTarget::Inspect(text).Refusal() == SaveOutcome::NameNotUsable,
+                  c.outcome == SaveOutcome::NameNotUsable)
+            << c.path.toHex().constData();
+    }
+    EXPECT_EQ(ReadNative(lookAlike), precious);
+    EXPECT_EQ(ReadNative(folder + "/\xfe.txt"), newText);
+    EXPECT_EQ(ReadNative(folder + "/\xef\xbf\xbd"
+                                  "new.txt"),
+              otherText);
+    EXPECT_EQ(NativeEntries(folder), (QList<QByteArray>{"\xef\xbf\xbd.txt",
+                                                        "\xef\xbf\xbd"
+                                                        "new.txt",
+                                                        "\xfe.txt",
+                                                        "\xff"
+                                                        "dir"}));
+    EXPECT_EQ(NativeEntries(folder + "/\xff"
+                                     "dir"),
+              QList<QByteArray>{"x.txt"});
+}
+
+// What the target is swapped for while the save is between its check and its
+// open, by someone who may change the folder.
+enum class Swap { Pipe, LinkToAnotherFile, AnotherFile };
+
+bool SwapTarget(const QString& target, Swap swap, const QString& victim) {
+    const QByteArray path = QFile::encodeName(target);
+    if (::unlink(path.constData()) != 0) {
+        return false;
+    }
+    switch (swap) {
+        case Swap::Pipe:
+            return ::mkfifo(path.constData(), 0666) == 0 && ::chmod(path.constData(), 0666) == 0;
+        case Swap::LinkToAnotherFile:
+            return ::symlink(QFile::encodeName(victim).constData(), path.constData()) == 0;
+        case Swap::AnotherFile:
+            return WriteFile(target, "ANOTHER\n") &&
+                   ::chmod(path.constData(), 0666) == 0;  // writable by anyone
+    }
+    return false;
+}
+
+struct SwapCase {
+    const char* name;
+    Swap swap;
+};
+constexpr SwapCase kSwapCases[] = {
+    {"pipe", Swap::Pipe},
+    {"link to another file", Swap::LinkToAnotherFile},
+    {"another file", Swap::AnotherFile},
+};
+
+// The save refuses and leaves the swapped-in name as it was put there, and the
+// file a link leads to untouched.
+class SaveWriterSwaps : public SaveWriterFaults {
+protected:
+    void SetUp() override {
+        SaveWriterFaults::SetUp();
+        outside_ = dir_.path() + QStringLiteral("/outside");
+        victim_ = outside_ + QStringLiteral("/victim.txt");
+        ASSERT_TRUE(QDir().mkpath(outside_));
+    }
+
+    void PlaceVictim() {
+        ASSERT_TRUE(WriteFile(victim_, victimBytes_));
+        // Writable by anyone, so that only the save's own checks keep it.
+        ASSERT_EQ(::chmod(QFile::encodeName(victim_).constData(), 0666), 0);
+    }
+
+    void ExpectSwappedNameKept(Swap swap, const char* name) const {
+        struct stat named {};
+        ASSERT_EQ(::lstat(QFile::encodeName(oldPath_).constData(), &named), 0) << name;
+        switch (swap) {
+            case Swap::Pipe:
+                EXPECT_TRUE(S_ISFIFO(named.st_mode)) << name;
+                break;
+            case Swap::LinkToAnotherFile:
+                EXPECT_EQ(QFileInfo(oldPath_).symLinkTarget(), victim_) << name;
+                break;
+            case Swap::AnotherFile:
+                EXPECT_EQ(ReadFile(oldPath_), QByteArray("ANOTHER\n")) << name;
+                break;
+        }
+        EXPECT_EQ(ReadFile(victim_), victimBytes_) << name;
+        EXPECT_EQ(Entries(folder_), QStringList{QStringLiteral("old.txt")}) << name;
+        EXPECT_EQ(Entries(outside_), QStringList{QStringLiteral("victim.txt")}) << name;
+    }
+
+    QString outside_;
+    QString victim_;
+    const QByteArray victimBytes_ = "VICTIM\n";
+};
+
+// The replacement: the new file is made beside the target, and what it would
+// take the place of is no longer the file that was checked.
+TEST_F(SaveWriterSwaps, SwappedBeforeTheReplacementIsRefused) {
+    const RangeStore store(12345, 3);
+    for (const SwapCase& c : kSwapCases) {
+        PlaceOldFile();
+        PlaceVictim();
+        SaveWriter writer = SaveWriter::FromStore(store, SaveKind::AccountNumbers);
+        bool swapped = false;
+        writer.SetCheckedHook([&] { swapped = SwapTarget(oldPath_, c.swap, victim_); });
+        EXPECT_EQ(writer.Write(oldPath_, noCancel_), SaveOutcome::TargetChanged) << c.name;
+        EXPECT_TRUE(swapped) << c.name;
+        ExpectSwappedNameKept(c.swap, c.name);
+        ASSERT_TRUE(QFile::remove(oldPath_));
+    }
+}
+
+// Runs `writer`'s save to `path` as the user nobody in a child process, and
+// `swap` in this process while the child waits between its check and its open.
+std::optional<SaveOutcome> SaveAsNobodyAcrossASwap(SaveWriter writer, const QString& path,
+                                                   const std::function<bool()>& swap,
+                                                   bool& swapped) {
+    int toParent[2];
+    int toChild[2];
+    if (::pipe(toParent) != 0 || ::pipe(toChild) != 0) {
+        return std::nullopt;
+    }
+    writer.SetCheckedHook([&] {
+        char byte = 1;
+        if (::write(toParent[1], &byte, 1) != 1 || ::read(toChild[0], &byte, 1) != 1) {
+            ::_exit(201);  // the test lost its other side
+        }
+    });
+    const std::atomic<bool> noCancel{false};
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::_exit(BecomeNobody() ? static_cast<int>(writer.Write(path, noCancel)) : 200);
+    }
+    ::close(toParent[1]);
+    ::close(toChild[0]);
+    char byte = 0;
+    const bool atSeam = ::read(toParent[0], &byte, 1) == 1;
+    swapped = atSeam && swap();
+    const bool resumed = ::write(toChild[1], &byte, 1) == 1;
+    ::close(toParent[0]);
+    ::close(toChild[1]);
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+        WEXITSTATUS(status) == 200 || !resumed) {
+        return std::nullopt;
+    }
+    return static_cast<SaveOutcome>(WEXITSTATUS(status));
+}
+
+// The write in place (the folder is not the user's): the name is opened
+// without following a link and without waiting for a reader of a pipe, and
+// written only if it is the file that was checked.
+TEST_F(SaveWriterSwaps, SwappedBeforeTheWriteInPlaceIsRefused) {
+    if (!RunningAsRoot()) {
+        GTEST_SKIP() << "a folder of another user's, for the user nobody, needs root";
+    }
+    const auto chmodPath = [](const QString& path, mode_t mode) {
+        return ::chmod(QFile::encodeName(path).constData(), mode) == 0;
+    };
+    ASSERT_TRUE(chmodPath(dir_.path(), 0755) && chmodPath(folder_, 0755));
+    const RangeStore store(12345, 3);
+    for (const SwapCase& c : kSwapCases) {
+        PlaceOldFile();
+        PlaceVictim();
+        ASSERT_EQ(::chown(QFile::encodeName(oldPath_).constData(), kNobody, kNobody), 0);
+        bool swapped = false;
+        const std::optional<SaveOutcome> outcome = SaveAsNobodyAcrossASwap(
+            SaveWriter::FromStore(store, SaveKind::AccountNumbers), oldPath_,
+            [&] { return SwapTarget(oldPath_, c.swap, victim_); }, swapped);
+        if (!outcome) {
+            GTEST_SKIP() << "cannot switch to the user nobody";
+        }
+        EXPECT_EQ(*outcome, SaveOutcome::TargetChanged) << c.name;
+        EXPECT_TRUE(swapped) << c.name;
+        ExpectSwappedNameKept(c.swap, c.name);
+        ASSERT_TRUE(QFile::remove(oldPath_));
+    }
+}
+
+// A folder open to all with the sticky bit, owned by root: the user nobody
+// may write a file there that another user owns, but not rename over it. The
+// file is written in place and keeps its inode.
+TEST_F(SaveWriterFaults, StickyFolderOfAnotherUserWritesInPlace) {
+    if (!RunningAsRoot()) {
+        GTEST_SKIP() << "files of two other users need root";
+    }
+    constexpr uid_t kDaemon = 1;
+    ASSERT_EQ(::chmod(QFile::encodeName(dir_.path()).constData(), 0755), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(folder_).constData(), 01777), 0);
+    PlaceOldFile();
+    const QByteArray path = QFile::encodeName(oldPath_);
+    ASSERT_EQ(::chown(path.constData(), kDaemon, kDaemon), 0);
+    ASSERT_EQ(::chmod(path.constData(), 0666), 0);
+    struct stat before {};
+    ASSERT_EQ(::stat(path.constData(), &before), 0);
+    const RangeStore store(12345, 3);
+    const SaveWriter writer = SaveWriter::FromStore(store, SaveKind::AccountNumbers);
+    const std::optional<SaveOutcome> outcome =
+        SaveInChild(BecomeNobody, [&] { return writer.Write(oldPath_, noCancel_); });
+    if (!outcome) {
+        GTEST_SKIP() << "cannot switch to the user nobody";
+    }
+    EXPECT_EQ(*outcome, SaveOutcome::Saved);
+    EXPECT_EQ(ReadFile(oldPath_), SaveText(store, SaveKind::AccountNumbers));
+    struct stat after {};
+    ASSERT_EQ(::stat(path.constData(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_uid, kDaemon);
+    EXPECT_EQ(Entries(folder_), QStringList{QStringLiteral("old.txt")});
+}
+#endif
+
 // The portable replacement file (Windows's), tried here: committed it replaces
 // the target, dropped it leaves the target as it was; neither leaves a file.
 TEST_F(SaveWriterFaults, PortableReplacementFileCommitsOrLeavesTheTarget) {
@@ -477,10 +819,9 @@ class BackgroundSaveTest : public SaveWriterFaults {};
 TEST_F(BackgroundSaveTest, FinishesWithTheWholeText) {
     const RangeStore store(99999000, 20000);
     const QString path = folder_ + QStringLiteral("/list.txt");
-    QFuture<SaveOutcome> save =
-        StartBackgroundSave(SaveWriter::FromStore(store, SaveKind::AccountNumbers),
-                            SavePath::FromNative(QFile::encodeName(path)),
-                            std::make_shared<std::atomic<bool>>(false));
+    QFuture<SaveOutcome> save = StartBackgroundSave(
+        SaveWriter::FromStore(store, SaveKind::AccountNumbers),
+        SavePath::FromNative(QFile::encodeName(path)), std::make_shared<std::atomic<bool>>(false));
     save.waitForFinished();
     EXPECT_EQ(BackgroundSaveOutcome(save), SaveOutcome::Saved);
     EXPECT_EQ(save.progressValue(), kBackgroundSaveProgressMaximum);

@@ -1,5 +1,6 @@
 #include "FakePrompts.h"
 #include "app/SaveHandlers.h"
+#include "export/BackgroundSave.h"
 #include "export/SaveText.h"
 #include "generation/ResultStore.h"
 #include "generation/RunController.h"
@@ -7,10 +8,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -19,6 +22,7 @@
 #include <vector>
 
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
 #include <sys/stat.h>
 #endif
 
@@ -161,8 +165,76 @@ TEST_F(SaveFlow, LongSaveRunsBehindProgressDialogAndSucceeds) {
     QTRY_VERIFY_WITH_TIMEOUT(!panel_->IsSaving(), 60000);
     EXPECT_EQ(prompts_.messages, std::vector<QString>{kSuccess});
     EXPECT_EQ(ReadFile(prompts_.answer), SaveText(store_, SaveKind::MailboxAddresses));
-    EXPECT_EQ(window_.findChild<QProgressDialog*>(), nullptr);
+    QTRY_COMPARE(window_.findChild<QProgressDialog*>(), nullptr);
 }
+
+// The cancel comes after the new file has taken the target's place (the save
+// is done, its end not yet handled): the file holds the new text, and the user
+// is told so.
+TEST_F(SaveFlow, CancelAfterTheReplacementSaysSaved) {
+    AppendRange(100000000, 100000);
+    const QString old = PlaceOldFile(QStringLiteral("keep.txt"));
+    panel_->SetBackgroundSaveBytes(0);
+    prompts_.answer = old;
+    panel_->SaveMailboxAddresses();
+    auto* progress = window_.findChild<QProgressDialog*>(QStringLiteral("保存进度"));
+    ASSERT_NE(progress, nullptr);
+    ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(60000));
+    ASSERT_TRUE(panel_->IsSaving());
+    progress->findChild<QPushButton*>()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!panel_->IsSaving(), 60000);
+    EXPECT_EQ(prompts_.messages, std::vector<QString>{kSuccess});
+    EXPECT_EQ(ReadFile(old), SaveText(store_, SaveKind::MailboxAddresses));
+    EXPECT_EQ(Entries(dir_.path()), QStringList{QStringLiteral("keep.txt")});
+}
+
+// The save's end is handled while the progress dialog's setValue hands out
+// events (a window-modal dialog does): the dialog must outlive that call.
+TEST_F(SaveFlow, EndHandledInsideTheProgressDialogsSetValue) {
+    AppendRange(100000000, 100000);
+    panel_->SetBackgroundSaveBytes(0);
+    prompts_.answer = dir_.filePath(QStringLiteral("list.txt"));
+    panel_->SaveMailboxAddresses();
+    QPointer<QProgressDialog> progress =
+        window_.findChild<QProgressDialog*>(QStringLiteral("保存进度"));
+    ASSERT_NE(progress, nullptr);
+    progress->setValue(1);  // shown from here on
+    ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(60000));
+    ASSERT_TRUE(panel_->IsSaving());
+    progress->setValue(kBackgroundSaveProgressMaximum - 1);
+    EXPECT_FALSE(panel_->IsSaving());  // the end was handled within the call
+    EXPECT_EQ(prompts_.messages, std::vector<QString>{kSuccess});
+    QTRY_VERIFY(progress.isNull());
+}
+
+#ifdef Q_OS_LINUX
+// The dialog shows a name whose bytes are not UTF-8 with U+FFFD in their
+// place; that text would name another file, so the save refuses it.
+TEST_F(SaveFlow, NameThatCannotBeShownIsRefusedWithAMessage) {
+    AppendRange(12345, 3);
+    const QByteArray folder = QFile::encodeName(dir_.path());
+    const QByteArray undecodable = folder + "/\xfe.txt";
+    {
+        QFile file;
+        const int handle = ::open(undecodable.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        ASSERT_TRUE(handle >= 0 &&
+                    file.open(handle, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle));
+        file.write(kOldBytes);
+    }
+    const QStringList before = Entries(dir_.path());
+    prompts_.answer = QFile::decodeName(undecodable);
+    panel_->SaveAccountNumbers();
+    EXPECT_EQ(prompts_.messages,
+              std::vector<QString>{
+                  QStringLiteral("对不起，保存失败：文件名中有无法识别的字符，请换一个文件名！")});
+    EXPECT_EQ(Entries(dir_.path()), before);
+    QFile file;
+    const int handle = ::open(undecodable.constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_TRUE(handle >= 0 &&
+                file.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
+    EXPECT_EQ(file.readAll(), kOldBytes);
+}
+#endif
 
 // 100,000,000 rows make 1.8 GB of text: the save is far from done when it is
 // cancelled or its panel goes away.

@@ -72,7 +72,8 @@ QByteArray ResolvedPath(int handle, const QByteArray& fallback) {
 }
 
 bool SameFile(const struct stat& a, const struct stat& b) {
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino &&
+           (a.st_mode & S_IFMT) == (b.st_mode & S_IFMT);
 }
 
 // Unnamed files are linked through /proc/self/fd, which must be there.
@@ -89,8 +90,7 @@ bool UnnamedFilesUnsupported(int error) {
 // over the file; root may anyway.
 bool StickyFolderKeepsFile(const struct stat& folder, const struct stat& file) {
     const uid_t me = ::geteuid();
-    return (folder.st_mode & S_ISVTX) != 0 && me != 0 && file.st_uid != me &&
-           folder.st_uid != me;
+    return (folder.st_mode & S_ISVTX) != 0 && me != 0 && file.st_uid != me && folder.st_uid != me;
 }
 
 // The replaced file's owner, group and mode; a failure (not root, say) keeps
@@ -110,7 +110,8 @@ std::pair<QByteArray, QByteArray> SplitPath(const QByteArray& path) {
 // Opens the existing target once and reads what it is through that handle.
 SaveOutcome LocateExisting(const QByteArray& path, LinuxReplacementFile::Location& where,
                            QByteArray& folderPath) {
-    const UniqueHandle file(OpenRetrying(AT_FDCWD, path.constData(), O_PATH | O_CLOEXEC));
+    where.fileHandle = UniqueHandle(OpenRetrying(AT_FDCWD, path.constData(), O_PATH | O_CLOEXEC));
+    const UniqueHandle& file = where.fileHandle;
     if (!file.IsOpen()) {
         return errno == ENOENT ? SaveOutcome::TargetChanged : OutcomeOfSystemError(errno);
     }
@@ -186,10 +187,9 @@ SaveOutcome OpenInPlace(const LinuxReplacementFile::Location& where, bool bypass
 UniqueHandle OpenNamedTemp(int folder, bool bypassCache, QByteArray& tempName) {
     for (int i = 0; i < kTempNameTries; ++i) {
         tempName = TempName();
-        UniqueHandle handle =
-            OpenMaybeDirect(folder, tempName.constData(),
-                            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, bypassCache,
-                            kNewFileMode);
+        UniqueHandle handle = OpenMaybeDirect(folder, tempName.constData(),
+                                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                                              bypassCache, kNewFileMode);
         if (handle.IsOpen() || errno != EEXIST) {
             return handle;
         }
@@ -218,8 +218,7 @@ void LinuxReplacementFile::RemoveOwnName(const QByteArray& tempName) const {
     struct stat own {};
     struct stat named {};
     if (::fstat(handle_.Get(), &own) == 0 &&
-        ::fstatat(location_.folder.Get(), tempName.constData(), &named, AT_SYMLINK_NOFOLLOW) ==
-            0 &&
+        ::fstatat(location_.folder.Get(), tempName.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
         SameFile(own, named)) {
         ::unlinkat(location_.folder.Get(), tempName.constData(), 0);
     }
@@ -362,8 +361,8 @@ SaveOutcome LinuxReplacementFile::LinkUnnamed() {
 }
 
 void LinuxReplacementFile::SyncFolder() const {
-    const UniqueHandle folder(OpenRetrying(location_.folder.Get(), ".",
-                                           O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC));
+    const UniqueHandle folder(
+        OpenRetrying(location_.folder.Get(), ".", O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC));
     if (folder.IsOpen()) {
         static_cast<void>(::fsync(folder.Get()));
     }

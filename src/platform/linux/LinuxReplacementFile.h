@@ -31,11 +31,13 @@ public:
     SaveOutcome Commit() override;
 
     // Where the target is: its folder, opened, and its name in it; for an
-    // existing target also the file that was checked.
+    // existing target also the file that was checked, held open so that its
+    // inode number cannot pass to another file while the save runs.
     struct Location {
         UniqueHandle folder;
         QByteArray name;
         bool exists = false;
+        UniqueHandle fileHandle;
         struct stat file {};
         struct stat folderInfo {};
     };
