@@ -3,9 +3,8 @@
 # (1,800,000,000 bytes) each, in one run:
 #   to /dev/null    against head -c BYTES /dev/zero      goal: at most 2 times
 #   to /dev/null    against seq | sed                    goal: at least 20 times faster
-#   -o FILE         against dd in 8 MiB blocks, oflag=direct, in the same folder
-#                   (the disk's streaming limit)           goal: at most 1.3 times
 # The fast ones are run three times and their medians count; seq | sed once.
+# velquin-cli -o FILE against the disk's limit is measured by save_bench.sh.
 # VELQUIN_CLI_BENCH_ROWS sets a smaller count for a quick look.
 set -euo pipefail
 build=${1:-build/release}
@@ -16,7 +15,6 @@ rows=${VELQUIN_CLI_BENCH_ROWS:-100000000}
 first=100000000
 last=$((first + rows - 1))
 repeats=3
-block=$((8 * 1024 * 1024))
 
 work=$(mktemp -d "$build/cli-bench.XXXXXX")
 trap 'rm -rf "$work"' EXIT
@@ -36,11 +34,6 @@ cli_to_null() { "$cli" "$first" "$last" --quiet >/dev/null; }
 head_to_null() { head -c "$bytes" /dev/zero >/dev/null; }
 sed_to_null() { seq "$first" "$last" | sed "s/\$/@$domain\r/" >/dev/null; }
 cli_to_file() { "$cli" "$first" "$last" --quiet -o "$work/list.txt"; }
-dd_direct() {
-    dd if=/dev/zero of="$work/dd.bin" bs="$block" count=$(((bytes + block - 1) / block)) \
-        oflag=direct conv=fsync status=none
-    rm -f "$work/dd.bin"
-}
 
 # The file run first: its size is the byte count, and its text is checked.
 cli_to_file
@@ -52,21 +45,17 @@ domain=$(head -n 1 "$work/list.txt" | tr -d '\r' | cut -d@ -f2)
 [ "$("$cli" "$first" "$last" --quiet | wc -c)" -eq "$bytes" ] ||
     { echo "standard output and file differ in size" >&2; exit 1; }
 
-file_s=$(median_of cli_to_file)
-dd_s=$(median_of dd_direct)
+rm -f "$work/list.txt"
 null_s=$(median_of cli_to_null)
 head_s=$(median_of head_to_null)
 sed_s=$(seconds_of sed_to_null)
 
 awk -v rows="$rows" -v bytes="$bytes" -v null="$null_s" -v head="$head_s" -v sed="$sed_s" \
-    -v file="$file_s" -v dd="$dd_s" -v n="$repeats" 'BEGIN {
+    -v n="$repeats" 'BEGIN {
     printf "%d addresses, %d bytes; medians of %d runs (seq | sed: one run)\n", rows, bytes, n
     printf "velquin-cli > /dev/null:            %8.3f s\n", null
     printf "head -c /dev/zero > /dev/null:      %8.3f s\n", head
     printf "seq | sed > /dev/null:              %8.3f s\n", sed
-    printf "velquin-cli -o FILE:                %8.3f s\n", file
-    printf "dd bs=8M oflag=direct:              %8.3f s\n", dd
     printf "ratio /dev/null, cli / head:        %8.2f (goal <= 2)\n", null / head
     printf "ratio /dev/null, seq|sed / cli:     %8.2f (goal >= 20)\n", sed / null
-    printf "ratio file, cli -o / dd direct:     %8.2f (goal <= 1.3)\n", file / dd
 }'

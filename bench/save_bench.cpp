@@ -1,20 +1,23 @@
 // Saves the mailbox addresses of ROWS accounts from 100000000 on (10,000,000
-// unless given) through SaveWriter into the given folder and prints the
-// seconds the save took and the file's size. save_bench.sh times dd and a
-// seq/sed pipeline beside it.
+// unless given) into FOLDER/save.txt the way the window saves a long list: a
+// background save on Qt's thread pool, through SaveWriter, waited for. Prints
+// the seconds the save took and the file's size. save_bench.sh times the whole
+// process, start-up included, against dd.
+#include "export/BackgroundSave.h"
+#include "export/SavePath.h"
 #include "export/SaveWriter.h"
-#include "generation/ResultStore.h"
 
 #include "MailDomain.h"
 
-#include <QDir>
+#include <QByteArray>
 #include <QFileInfo>
-#include <QString>
+#include <QFuture>
 
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 int main(int argc, char** argv) {
     if (argc != 2 && argc != 3) {
@@ -27,19 +30,21 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "rows: 1 to 900000000\n");
         return 2;
     }
-    const QString path = QDir(QString::fromLocal8Bit(argv[1])).filePath(QStringLiteral("save.txt"));
-    const SaveWriter writer({{0, kFirst, rows}}, SaveKind::MailboxAddresses,
-                            QByteArray(kMailDomain));
-    const std::atomic<bool> cancel{false};
+    const SavePath path = SavePath::FromNative(QByteArray(argv[1]) + "/save.txt");
+    SaveWriter writer({{0, kFirst, rows}}, SaveKind::MailboxAddresses, QByteArray(kMailDomain));
 
     const auto start = std::chrono::steady_clock::now();
-    const SaveOutcome outcome = writer.Write(path, cancel);
+    QFuture<SaveOutcome> save = StartBackgroundSave(std::move(writer), path,
+                                                    std::make_shared<std::atomic<bool>>(false));
+    save.waitForFinished();
     const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
 
+    const SaveOutcome outcome = BackgroundSaveOutcome(save);
     if (outcome != SaveOutcome::Saved) {
         std::fprintf(stderr, "save failed: %s\n", qPrintable(SaveFailureMessage(outcome)));
         return 1;
     }
-    std::printf("%.3f %lld\n", seconds.count(), static_cast<long long>(QFileInfo(path).size()));
+    std::printf("%.3f %lld\n", seconds.count(),
+                static_cast<long long>(QFileInfo(path.Text()).size()));
     return 0;
 }

@@ -1,81 +1,80 @@
 #!/usr/bin/env bash
-# Saves 10,000,000 and 100,000,000 mailbox addresses (180,000,000 and
-# 1,800,000,000 bytes) through the program's writer and measures, in the same
-# folder and the same run, the disk's streaming limit: dd writing as many bytes
-# in 8 MiB blocks around the file cache (oflag=direct), just before and just
-# after each save. The save ends with its file on the disk, so that limit is
-# what it is measured against; dd through the cache with conv=fdatasync, which
-# also ends on the disk, is printed beside it. The small size is also timed
-# against a seq/sed pipeline producing the same text. Medians count.
-# Goal: at 1.8 GB the save takes at most 1.3 times the limit.
+# The two saves to a file, each against the disk's streaming limit:
+#   window   the window's save of a long list (a background save through
+#            SaveWriter), run by save_bench
+#   cli      velquin-cli START END -o FILE
+# 100,000,000 mailbox addresses (1,800,000,000 bytes) each. The limit is dd
+# writing as many bytes from /dev/zero in 8 MiB blocks around the file cache
+# (oflag=direct), in the same folder. Program and dd alternate run by run, in
+# PAIRS pairs (5 unless given), so that a disk that slows down or speeds up
+# meets both alike; each pair gives one ratio, program / dd, and the median
+# ratio counts, printed with its spread (lowest and highest). Whole processes
+# are timed: start-up, and the save's final fdatasync, which is part of its
+# promise (the file is on the disk when the save says it is saved), count;
+# dd's direct writes need none.
+# Goal: the median ratio at most 1.0 for both.
+# VELQUIN_SAVE_BENCH_ROWS and VELQUIN_SAVE_BENCH_PAIRS set a smaller run.
 set -euo pipefail
 build=${1:-build/release}
 bench_exe="$build/bench/save_bench"
+cli="$build/src/velquin-cli"
 [ -x "$bench_exe" ] || { echo "save_bench not built in $build" >&2; exit 1; }
+[ -x "$cli" ] || { echo "velquin-cli not built in $build" >&2; exit 1; }
+
+rows=${VELQUIN_SAVE_BENCH_ROWS:-100000000}
+pairs=${VELQUIN_SAVE_BENCH_PAIRS:-5}
+[ "$pairs" -ge 5 ] || { echo "at least 5 pairs" >&2; exit 1; }
+first=100000000
+last=$((first + rows - 1))
 
 work=$(mktemp -d "$build/save-bench.XXXXXX")
 trap 'rm -rf "$work"' EXIT
-first=100000000
 
 # shellcheck source=bench/timing.sh
 . "$(dirname "$0")/timing.sh"
 
-check_save() {  # rows bytes
-    local last=$((first + $1 - 1))
-    [ "$(stat -c %s "$work/save.txt")" -eq "$2" ] ||
-        { echo "save wrote $(stat -c %s "$work/save.txt") bytes, expected $2" >&2; exit 1; }
-    head -c 36 "$work/save.txt" | cmp -s - <(printf '100000000@qq.com\r\n100000001@qq.com\r\n') ||
-        { echo "save text does not begin as expected" >&2; exit 1; }
-    tail -c 18 "$work/save.txt" | cmp -s - <(printf '%s@qq.com\r\n' "$last") ||
-        { echo "save text does not end as expected" >&2; exit 1; }
+save_window() { "$bench_exe" "$work" "$rows" >/dev/null; }
+save_cli() { "$cli" "$first" "$last" --quiet -o "$work/save.txt"; }
+
+check_save() {  # the file each save leaves: size, first and last lines
+    local domain
+    domain=$(head -n 1 "$work/save.txt" | tr -d '\r' | cut -d@ -f2)
+    [ "$(head -n 1 "$work/save.txt")" = "$first@$domain"$'\r' ] &&
+        [ "$(tail -n 1 "$work/save.txt")" = "$last@$domain"$'\r' ] ||
+        { echo "the save wrote an unexpected text" >&2; exit 1; }
+    stat -c %s "$work/save.txt"
 }
 
-dd_bytes() {  # bytes, then dd's own flags
-    local bytes=$1
-    shift
-    dd if=/dev/zero of="$work/dd.bin" bs=8M iflag=count_bytes count="$bytes" status=none "$@"
+dd_direct() {  # bytes
+    dd if=/dev/zero of="$work/dd.bin" bs=8M iflag=count_bytes count="$1" oflag=direct status=none
     rm -f "$work/dd.bin"
 }
-dd_direct() { dd_bytes "$1" oflag=direct; }
-dd_synced() { dd_bytes "$1" conv=fdatasync; }
-sed_pipeline() { seq "$first" $((first + $1 - 1)) | sed 's/$/@qq.com\r/' >"$work/sed.txt"; }
 
-measure() {  # rows bytes repeats with_sed
-    local rows=$1 bytes=$2 repeats=$3 with_sed=$4
-    local save_times=() limit_times=() sync_times=() sed_times=() s before after
-    for _ in $(seq "$repeats"); do
-        before=$(seconds_of dd_direct "$bytes")
-        read -r s _ < <("$bench_exe" "$work" "$rows")
-        check_save "$rows" "$bytes"
+spread() {  # ratios on standard input: "median lowest highest"
+    sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)], v[1], v[NR] }'
+}
+
+measure() {  # name, then the save's function
+    local name=$1 save=$2 bytes=0 limit program ratios=() dd_times=() save_times=()
+    for _ in $(seq "$pairs"); do
+        [ "$bytes" -gt 0 ] || { "$save"; bytes=$(check_save); rm -f "$work/save.txt"; }
+        limit=$(seconds_of dd_direct "$bytes")
+        program=$(seconds_of "$save")
+        [ "$(check_save)" -eq "$bytes" ] || { echo "$name: size changed" >&2; exit 1; }
         rm -f "$work/save.txt"
-        after=$(seconds_of dd_direct "$bytes")
-        save_times+=("$s")
-        limit_times+=("$(awk -v a="$before" -v b="$after" 'BEGIN { printf "%.3f\n", (a + b) / 2 }')")
-        sync_times+=("$(seconds_of dd_synced "$bytes")")
-        if [ "$with_sed" = yes ]; then
-            sed_times+=("$(seconds_of sed_pipeline "$rows")")
-            [ "$(stat -c %s "$work/sed.txt")" -eq "$bytes" ] ||
-                { echo "seq/sed wrote a different size" >&2; exit 1; }
-            rm -f "$work/sed.txt"
-        fi
+        dd_times+=("$limit")
+        save_times+=("$program")
+        ratios+=("$(awk -v p="$program" -v d="$limit" 'BEGIN { printf "%.3f\n", p / d }')")
     done
-    local save_s limit_s sync_s sed_s=0
-    save_s=$(printf '%s\n' "${save_times[@]}" | median)
-    limit_s=$(printf '%s\n' "${limit_times[@]}" | median)
-    sync_s=$(printf '%s\n' "${sync_times[@]}" | median)
-    [ "$with_sed" = yes ] && sed_s=$(printf '%s\n' "${sed_times[@]}" | median)
-    awk -v rows="$rows" -v bytes="$bytes" -v n="$repeats" -v save="$save_s" -v limit="$limit_s" \
-        -v sync="$sync_s" -v sed="$sed_s" 'BEGIN {
-        printf "%d addresses, %d bytes; median of %d runs\n", rows, bytes, n
-        printf "  save:                              %7.3f s\n", save
-        printf "  disk limit (dd 8 MiB oflag=direct): %7.3f s  (mean of before and after)\n", limit
-        printf "  dd conv=fdatasync:                 %7.3f s\n", sync
-        printf "  save / limit:                      %7.2f\n", save / limit
-        printf "  save / dd conv=fdatasync:          %7.2f\n", save / sync
-        if (sed > 0) printf "  seq|sed:  %.3f s; seq|sed / save: %.2f\n", sed, sed / save
+    read -r median low high < <(printf '%s\n' "${ratios[@]}" | spread)
+    awk -v name="$name" -v bytes="$bytes" -v n="$pairs" -v median="$median" -v low="$low" \
+        -v high="$high" -v save="$(printf '%s\n' "${save_times[@]}" | median)" \
+        -v dd="$(printf '%s\n' "${dd_times[@]}" | median)" 'BEGIN {
+        printf "%-6s %d bytes, %d pairs: save %.3f s, dd %.3f s (medians)\n", name, bytes, n, save, dd
+        printf "       save / dd: median %.2f, spread %.2f to %.2f (goal: median <= 1.0)\n", median, low, high
     }'
 }
 
-measure 10000000 180000000 5 yes
-measure 100000000 1800000000 3 no
-echo "goal: save / limit at most 1.3 at 1,800,000,000 bytes"
+echo "$rows addresses; velquin-cli -o and the window's save, each against dd bs=8M oflag=direct"
+measure window save_window
+measure cli save_cli
