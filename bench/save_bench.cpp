@@ -34,8 +34,8 @@ int main(int argc, char** argv) {
     SaveWriter writer({{0, kFirst, rows}}, SaveKind::MailboxAddresses, QByteArray(kMailDomain));
 
     const auto start = std::chrono::steady_clock::now();
-    QFuture<SaveOutcome> save = StartBackgroundSave(std::move(writer), path,
-                                                    std::make_shared<std::atomic<bool>>(false));
+    QFuture<SaveOutcome> save =
+        StartBackgroundSave(std::move(writer), path, std::make_shared<std::atomic<bool>>(false));
     save.waitForFinished();
     const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
 

@@ -96,8 +96,7 @@ int CliProgram::WriteToFile() const {
     }
     // The name's bytes as given: a name that is not UTF-8 is neither changed
     // nor taken for another.
-    const SaveOutcome outcome =
-        writer.Write(*options_.OutputPath(), InterruptSignals::Flag());
+    const SaveOutcome outcome = writer.Write(*options_.OutputPath(), InterruptSignals::Flag());
     if (progress) {
         progress->Clear();
     }
