@@ -61,13 +61,13 @@ int CliProgram::Main(const QList<SavePath>& arguments) {
 CliProgram::CliProgram(CliOptions options, std::int64_t start, std::int64_t rows)
     : options_(std::move(options)), start_(start), rows_(rows), domain_(kMailDomain) {}
 
-std::vector<ResultStore::Run> CliProgram::Runs() const {
-    return {ResultStore::Run{0, start_, rows_}};
+std::vector<ResultStore::Span> CliProgram::Spans() const {
+    return {ResultStore::Span{0, start_, rows_}};
 }
 
 int CliProgram::WriteToStandardOutput() const {
     StreamOutput output(kStandardOutput,
-                        LineFormatter(Runs(), options_.Kind(), domain_, options_.Ending()),
+                        LineFormatter(Spans(), options_.Kind(), domain_, options_.Ending()),
                         kStreamBlockBytes);
     const std::unique_ptr<TerminalProgress> progress = MakeProgress();
     output.SetProgress(ProgressByBytes(progress.get()));
@@ -88,7 +88,7 @@ int CliProgram::WriteToStandardOutput() const {
 }
 
 int CliProgram::WriteToFile() const {
-    SaveWriter writer(Runs(), options_.Kind(), domain_, options_.Ending());
+    SaveWriter writer(Spans(), options_.Kind(), domain_, options_.Ending());
     const std::unique_ptr<TerminalProgress> progress = MakeProgress();
     const auto showBytes = ProgressByBytes(progress.get());
     if (showBytes) {

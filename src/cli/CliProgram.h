@@ -31,7 +31,7 @@ private:
 
     int WriteToStandardOutput() const;
     int WriteToFile() const;
-    std::vector<ResultStore::Run> Runs() const;
+    std::vector<ResultStore::Span> Spans() const;
     // Null when no progress is to be shown.
     std::unique_ptr<TerminalProgress> MakeProgress() const;
     // Shows the rows that the first `bytes` bytes of output hold.

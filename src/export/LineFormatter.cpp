@@ -11,7 +11,7 @@ constexpr std::size_t kMaxDigits = 20;
 
 // Bytes of the lines for the accounts [first, first + count), each line being
 // its digits plus `suffixLength` bytes.
-std::int64_t RunBytes(std::int64_t first, std::int64_t count, std::int64_t suffixLength) {
+std::int64_t SpanBytes(std::int64_t first, std::int64_t count, std::int64_t suffixLength) {
     const std::int64_t end = first + count;
     std::int64_t bytes = 0;
     std::int64_t from = first;
@@ -31,22 +31,22 @@ std::int64_t RunBytes(std::int64_t first, std::int64_t count, std::int64_t suffi
 
 }  // namespace
 
-LineFormatter::LineFormatter(std::vector<ResultStore::Run> runs, SaveKind kind,
+LineFormatter::LineFormatter(std::vector<ResultStore::Span> spans, SaveKind kind,
                              const QByteArray& domain, LineEnding ending)
-    : runs_(std::move(runs)) {
-    std::erase_if(runs_, [](const ResultStore::Run& run) { return run.count <= 0; });
+    : spans_(std::move(spans)) {
+    std::erase_if(spans_, [](const ResultStore::Span& span) { return span.count <= 0; });
     if (kind == SaveKind::MailboxAddresses) {
         suffix_ = QByteArray(1, '@') + domain;
     }
     suffix_ += ending == LineEnding::CrLf ? "\r\n" : "\n";
     block_.resize(kCentury * MaxLineBytes());
-    EnterRun();
+    EnterSpan();
 }
 
 std::int64_t LineFormatter::TotalBytes() const {
     std::int64_t bytes = 0;
-    for (const ResultStore::Run& run : runs_) {
-        bytes += RunBytes(run.firstAccount, run.count, suffix_.size());
+    for (const ResultStore::Span& span : spans_) {
+        bytes += SpanBytes(span.firstAccount, span.count, suffix_.size());
     }
     return bytes;
 }
@@ -59,12 +59,12 @@ std::size_t LineFormatter::PrefixLength() const {
     return century_ == 0 ? 0 : centuryText_.Text().size();
 }
 
-void LineFormatter::EnterRun() {
+void LineFormatter::EnterSpan() {
     if (!LinesLeft()) {
         return;
     }
-    const auto first = static_cast<std::uint64_t>(runs_[runIndex_].firstAccount);
-    doneInRun_ = 0;
+    const auto first = static_cast<std::uint64_t>(spans_[spanIndex_].firstAccount);
+    doneInSpan_ = 0;
     century_ = first / kCentury;
     lastTwoDigits_ = static_cast<std::int64_t>(first % kCentury);
     centuryText_ = DecimalCounter(century_);
@@ -130,11 +130,11 @@ bool LineFormatter::WriteSmallAccountLine(std::span<char> out, std::size_t& writ
 }
 
 void LineFormatter::Advance(std::int64_t lines) {
-    doneInRun_ += lines;
+    doneInSpan_ += lines;
     lastTwoDigits_ += lines;
-    if (doneInRun_ == runs_[runIndex_].count) {
-        ++runIndex_;
-        EnterRun();
+    if (doneInSpan_ == spans_[spanIndex_].count) {
+        ++spanIndex_;
+        EnterSpan();
     } else if (lastTwoDigits_ == kCentury) {
         EnterNextCentury();
     }
@@ -152,8 +152,8 @@ std::size_t LineFormatter::Fill(std::span<char> out) {
         }
         const std::int64_t roomLines =
             static_cast<std::int64_t>((out.size() - written) / lineLength_);
-        const std::int64_t lines =
-            std::min({kCentury - lastTwoDigits_, runs_[runIndex_].count - doneInRun_, roomLines});
+        const std::int64_t lines = std::min(
+            {kCentury - lastTwoDigits_, spans_[spanIndex_].count - doneInSpan_, roomLines});
         if (lines <= 0) {
             break;
         }

@@ -13,10 +13,10 @@
 #include <vector>
 
 // Writes the lines of a save (one per row, each ended by CR LF or LF) straight
-// into caller buffers, from the rows' runs of consecutive account numbers.
+// into caller buffers, from the rows' spans of consecutive account numbers.
 //
 // The lines of the hundred accounts that share all digits but the last two (a
-// century) are kept ready in one block; a run's lines are copied out of it in
+// century) are kept ready in one block; a span's lines are copied out of it in
 // large pieces, and moving to the next century only rewrites the digits that
 // the carry changed. So no row is converted from binary and nothing builds the
 // whole text in memory. Accounts below 100, which have no shared digits, are
@@ -25,7 +25,7 @@ class LineFormatter {
 public:
     // `domain` follows the at-sign for mailbox addresses; account numbers must
     // not be negative.
-    LineFormatter(std::vector<ResultStore::Run> runs, SaveKind kind, const QByteArray& domain,
+    LineFormatter(std::vector<ResultStore::Span> spans, SaveKind kind, const QByteArray& domain,
                   LineEnding ending = LineEnding::CrLf);
 
     // Bytes of the whole text.
@@ -39,12 +39,12 @@ public:
     // across calls where it must; returns the bytes written. Blocks of a fixed
     // size suit writes that bypass the system's cache. Not to be mixed with Fill.
     std::size_t FillExactly(std::span<char> out);
-    bool AtEnd() const { return runIndex_ >= runs_.size() && carry_.empty(); }
+    bool AtEnd() const { return spanIndex_ >= spans_.size() && carry_.empty(); }
 
 private:
     static constexpr std::int64_t kCentury = 100;
 
-    void EnterRun();
+    void EnterSpan();
     void EnterNextCentury();
     void BuildCenturyBlock();
     void PatchCenturyDigits(std::size_t changedDigits);
@@ -52,12 +52,12 @@ private:
     // Writes the next line of an account below 100; false when it does not fit.
     bool WriteSmallAccountLine(std::span<char> out, std::size_t& written);
     void Advance(std::int64_t lines);
-    bool LinesLeft() const { return runIndex_ < runs_.size(); }
+    bool LinesLeft() const { return spanIndex_ < spans_.size(); }
 
-    std::vector<ResultStore::Run> runs_;
+    std::vector<ResultStore::Span> spans_;
     QByteArray suffix_;  // what follows the digits: ["@" domain] and the line ending
-    std::size_t runIndex_ = 0;
-    std::int64_t doneInRun_ = 0;
+    std::size_t spanIndex_ = 0;
+    std::int64_t doneInSpan_ = 0;
     std::int64_t lastTwoDigits_ = 0;  // of the next account to write
     std::uint64_t century_ = 0;       // the next account divided by a hundred
     DecimalCounter centuryText_{0};

@@ -22,16 +22,16 @@ SaveWriter::CancelCheck CheckOf(const std::atomic<bool>& cancel) {
 
 }  // namespace
 
-SaveWriter::SaveWriter(std::vector<ResultStore::Run> runs, SaveKind kind, QByteArray domain,
+SaveWriter::SaveWriter(std::vector<ResultStore::Span> spans, SaveKind kind, QByteArray domain,
                        LineEnding ending)
-    : runs_(std::move(runs)), kind_(kind), domain_(std::move(domain)), ending_(ending) {}
+    : spans_(std::move(spans)), kind_(kind), domain_(std::move(domain)), ending_(ending) {}
 
 SaveWriter SaveWriter::FromStore(const ResultStore& store, SaveKind kind) {
     return {store.Snapshot(), kind, store.Domain().toLatin1()};
 }
 
 std::int64_t SaveWriter::TotalBytes() const {
-    return LineFormatter(runs_, kind_, domain_, ending_).TotalBytes();
+    return LineFormatter(spans_, kind_, domain_, ending_).TotalBytes();
 }
 
 SaveOutcome SaveWriter::Write(const QString& path, const std::atomic<bool>& cancel) const {
@@ -86,7 +86,7 @@ void SaveWriter::ReportProgress(std::int64_t done, std::int64_t total) const {
 }
 
 SaveOutcome SaveWriter::WriteBlocks(ReplacementFile& file, const CancelCheck& cancelled) const {
-    LineFormatter formatter(runs_, kind_, domain_, ending_);
+    LineFormatter formatter(spans_, kind_, domain_, ending_);
     const std::int64_t total = formatter.TotalBytes();
     const auto blockBytes = static_cast<std::size_t>(
         std::clamp<std::int64_t>(total, 1, static_cast<std::int64_t>(blockBytes_)));

@@ -28,7 +28,7 @@ class ReplacementFile;
 //     const SaveOutcome outcome = writer.Write(path, stopRequested);  // std::atomic<bool>
 //     if (outcome != SaveOutcome::Saved) { ... SaveFailureMessage(outcome) ... }
 //
-// The rows are runs of consecutive accounts (any count). The text goes into a
+// The rows are spans of consecutive accounts (any count). The text goes into a
 // new file that has no name (or a temporary one) until every byte is written
 // and on the disk; only then does it replace the target. A failure, a cancel,
 // or the process being killed leaves the earlier file byte for byte as it was
@@ -56,7 +56,7 @@ public:
 
     static constexpr std::size_t kDefaultBlockBytes = std::size_t{8} << 20;
 
-    SaveWriter(std::vector<ResultStore::Run> runs, SaveKind kind, QByteArray domain,
+    SaveWriter(std::vector<ResultStore::Span> spans, SaveKind kind, QByteArray domain,
                LineEnding ending = LineEnding::CrLf);
     // The rows of `store` at the call, with CR LF line ends.
     static SaveWriter FromStore(const ResultStore& store, SaveKind kind);
@@ -82,7 +82,7 @@ private:
     SaveOutcome WriteBlocks(ReplacementFile& file, const CancelCheck& cancelled) const;
     void ReportProgress(std::int64_t done, std::int64_t total) const;
 
-    std::vector<ResultStore::Run> runs_;
+    std::vector<ResultStore::Span> spans_;
     SaveKind kind_;
     QByteArray domain_;
     LineEnding ending_;

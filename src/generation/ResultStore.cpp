@@ -5,7 +5,7 @@
 
 ResultStore::ResultStore(QString domain) : domain_(std::move(domain)) {}
 
-void ResultStore::BeginRun(std::int64_t row, std::int64_t account) {
+void ResultStore::BeginSpan(std::int64_t row, std::int64_t account) {
     const std::lock_guard lock(mutex_);
     starts_.push_back({row, account});
 }
@@ -17,7 +17,7 @@ std::int64_t ResultStore::AppendConsecutiveRows(std::int64_t firstAccount, std::
         return 0;
     }
     if (firstAccount != nextContiguous_) {
-        BeginRun(row, firstAccount);
+        BeginSpan(row, firstAccount);
     }
     nextContiguous_ = firstAccount + taken;
     count_.store(row + taken, std::memory_order_release);
@@ -28,10 +28,10 @@ int ResultStore::ResultRowCount() const {
     return static_cast<int>(count_.load(std::memory_order_acquire));
 }
 
-std::size_t ResultStore::RunIndexOf(std::int64_t row) const {
+std::size_t ResultStore::SpanIndexOf(std::int64_t row) const {
     const auto after =
         std::upper_bound(starts_.begin(), starts_.end(), row,
-                         [](std::int64_t r, const RunStart& start) { return r < start.firstRow; });
+                         [](std::int64_t r, const SpanStart& start) { return r < start.firstRow; });
     return static_cast<std::size_t>(after - starts_.begin()) - 1;
 }
 
@@ -40,11 +40,11 @@ std::int64_t ResultStore::AccountAt(int row) const {
         return -1;
     }
     const std::lock_guard lock(mutex_);
-    // A clear between the count check and the lock empties the runs.
+    // A clear between the count check and the lock empties the spans.
     if (starts_.empty() || row >= count_.load(std::memory_order_acquire)) {
         return -1;
     }
-    const RunStart& start = starts_[RunIndexOf(row)];
+    const SpanStart& start = starts_[SpanIndexOf(row)];
     return start.firstAccount + (row - start.firstRow);
 }
 
@@ -69,15 +69,15 @@ void ResultStore::ClearResultRows() {
     count_.store(0, std::memory_order_release);
 }
 
-std::vector<ResultStore::Run> ResultStore::Snapshot() const {
+std::vector<ResultStore::Span> ResultStore::Snapshot() const {
     const std::int64_t total = count_.load(std::memory_order_acquire);
     const std::lock_guard lock(mutex_);
-    std::vector<Run> runs;
-    runs.reserve(starts_.size());
+    std::vector<Span> spans;
+    spans.reserve(starts_.size());
     for (std::size_t i = 0; i < starts_.size() && starts_[i].firstRow < total; ++i) {
         const std::int64_t end =
             i + 1 < starts_.size() ? std::min(starts_[i + 1].firstRow, total) : total;
-        runs.push_back({starts_[i].firstRow, starts_[i].firstAccount, end - starts_[i].firstRow});
+        spans.push_back({starts_[i].firstRow, starts_[i].firstAccount, end - starts_[i].firstRow});
     }
-    return runs;
+    return spans;
 }

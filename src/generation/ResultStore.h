@@ -7,22 +7,22 @@
 #include <mutex>
 #include <vector>
 
-// The store of a run's results. Rows are kept as runs of consecutive account
+// The store of a run's results. Rows are kept as spans of consecutive account
 // numbers (first row, first account number), not as strings: a cell's text is
 // computed when it is read, so memory does not grow with the rows.
 //
 // One writer (the run's worker) appends while any thread reads. A row becomes
 // visible to readers only once it is complete: the row count is published with
-// release order after the row's run is in place.
+// release order after the row's span is in place.
 class ResultStore {
 public:
     // Rows are addressed with a 32-bit index.
     static constexpr std::int64_t kMaxRows = 2147483647;
 
-    struct Run {
-        std::int64_t firstRow;      // index of the run's first row
+    struct Span {
+        std::int64_t firstRow;      // index of the span's first row
         std::int64_t firstAccount;  // account number of that row
-        std::int64_t count;         // rows in the run
+        std::int64_t count;         // rows in the span
     };
 
     explicit ResultStore(QString domain);
@@ -35,7 +35,7 @@ public:
             return -1;
         }
         if (account != nextContiguous_) {
-            BeginRun(row, account);
+            BeginSpan(row, account);
         }
         nextContiguous_ = account + 1;
         count_.store(row + 1, std::memory_order_release);
@@ -56,27 +56,27 @@ public:
     void ClearResultRows();
 
     std::int64_t RemainingCapacity() const { return kMaxRows - ResultRowCount(); }
-    // The rows present at the call, as runs in list order.
-    std::vector<Run> Snapshot() const;
+    // The rows present at the call, as spans in list order.
+    std::vector<Span> Snapshot() const;
     const QString& Domain() const { return domain_; }
 
 private:
-    struct RunStart {
+    struct SpanStart {
         std::int64_t firstRow;
         std::int64_t firstAccount;
     };
-    // Records that a new run of consecutive accounts begins at `row`.
-    void BeginRun(std::int64_t row, std::int64_t account);
-    // Index into starts_ of the run holding `row`; starts_ must not be empty.
-    std::size_t RunIndexOf(std::int64_t row) const;
+    // Records that a new span of consecutive accounts begins at `row`.
+    void BeginSpan(std::int64_t row, std::int64_t account);
+    // Index into starts_ of the span holding `row`; starts_ must not be empty.
+    std::size_t SpanIndexOf(std::int64_t row) const;
 
     // No account number is negative, so no first row ever extends this.
     static constexpr std::int64_t kNoContiguousAccount = -2;
 
     const QString domain_;
     mutable std::mutex mutex_;  // guards starts_ (pushes and reads)
-    std::vector<RunStart> starts_;
+    std::vector<SpanStart> starts_;
     std::atomic<std::int64_t> count_{0};
-    // Writer-only: the account that extends the last run.
+    // Writer-only: the account that extends the last span.
     std::int64_t nextContiguous_ = kNoContiguousAccount;
 };

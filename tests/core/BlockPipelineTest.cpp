@@ -20,12 +20,12 @@ namespace {
 
 const QByteArray kDomain("qq.com");
 
-// The text of the runs written line by line, independently of the formatter.
-QByteArray ExpectedText(const std::vector<ResultStore::Run>& runs, SaveKind kind,
+// The text of the spans written line by line, independently of the formatter.
+QByteArray ExpectedText(const std::vector<ResultStore::Span>& spans, SaveKind kind,
                         LineEnding ending) {
     QByteArray text;
-    for (const ResultStore::Run& run : runs) {
-        for (std::int64_t account = run.firstAccount; account < run.firstAccount + run.count;
+    for (const ResultStore::Span& span : spans) {
+        for (std::int64_t account = span.firstAccount; account < span.firstAccount + span.count;
              ++account) {
             text += QByteArray::number(static_cast<qlonglong>(account));
             if (kind == SaveKind::MailboxAddresses) {
@@ -66,7 +66,7 @@ Blocks TakeAll(BlockPipeline& pipeline, std::chrono::microseconds pause = {}) {
 
 struct PipelineCase {
     const char* name;
-    std::vector<ResultStore::Run> runs;
+    std::vector<ResultStore::Span> spans;
     SaveKind kind;
     LineEnding ending;
     std::size_t blockBytes;
@@ -80,12 +80,12 @@ class BlockPipelineTest : public testing::TestWithParam<PipelineCase> {};
 
 TEST_P(BlockPipelineTest, BlocksJoinToTheWholeTextInFullAlignedBlocks) {
     const PipelineCase& param = GetParam();
-    BlockPipeline pipeline(LineFormatter(param.runs, param.kind, kDomain, param.ending),
+    BlockPipeline pipeline(LineFormatter(param.spans, param.kind, kDomain, param.ending),
                            param.blockBytes);
 
     const Blocks blocks = TakeAll(pipeline);
 
-    EXPECT_EQ(blocks.text, ExpectedText(param.runs, param.kind, param.ending));
+    EXPECT_EQ(blocks.text, ExpectedText(param.spans, param.kind, param.ending));
     EXPECT_TRUE(blocks.allAligned);
     ASSERT_FALSE(blocks.sizes.empty());
     for (std::size_t index = 0; index + 1 < blocks.sizes.size(); ++index) {
@@ -131,12 +131,12 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<PipelineCase>& info) { return std::string(info.param.name); });
 
 TEST(BlockPipelineHandOver, HeldBlockIsNotOverwrittenWhileTheCallerReadsIt) {
-    const std::vector<ResultStore::Run> runs{{0, 100000, 3000}};
-    BlockPipeline pipeline(LineFormatter(runs, SaveKind::MailboxAddresses, kDomain), 512);
+    const std::vector<ResultStore::Span> spans{{0, 100000, 3000}};
+    BlockPipeline pipeline(LineFormatter(spans, SaveKind::MailboxAddresses, kDomain), 512);
 
     const Blocks blocks = TakeAll(pipeline, std::chrono::microseconds(200));
 
-    EXPECT_EQ(blocks.text, ExpectedText(runs, SaveKind::MailboxAddresses, LineEnding::CrLf));
+    EXPECT_EQ(blocks.text, ExpectedText(spans, SaveKind::MailboxAddresses, LineEnding::CrLf));
 }
 
 TEST(BlockPipelineHandOver, EmptyTextGivesNoBlock) {
@@ -149,10 +149,10 @@ TEST(BlockPipelineHandOver, EmptyTextGivesNoBlock) {
 // A caller that stops early (a failed write, an interrupt) destroys the
 // pipeline while its thread waits for a free buffer or is still formatting.
 TEST(BlockPipelineHandOver, StopsWhereverTheCallerLeaves) {
-    const std::vector<ResultStore::Run> runs{{0, 100000000, 1000000000}};
+    const std::vector<ResultStore::Span> spans{{0, 100000000, 1000000000}};
     for (int blocksTaken = 0; blocksTaken <= 4; ++blocksTaken) {
         auto pipeline = std::make_unique<BlockPipeline>(
-            LineFormatter(runs, SaveKind::MailboxAddresses, kDomain), 4096);
+            LineFormatter(spans, SaveKind::MailboxAddresses, kDomain), 4096);
         for (int taken = 0; taken < blocksTaken; ++taken) {
             ASSERT_EQ(pipeline->NextBlock().size(), 4096U);
         }

@@ -27,12 +27,12 @@ TEST(ResultStore, CellsFollowRunsAndSerialsCountFromOne) {
     }
     EXPECT_EQ(store.ResultCellText(5, 1), QString());
     EXPECT_EQ(store.ResultCellText(-1, 0), QString());
-    const auto runs = store.Snapshot();
-    ASSERT_EQ(runs.size(), 2u);
-    EXPECT_EQ(runs[0].count, 3);
-    EXPECT_EQ(runs[1].firstRow, 3);
-    EXPECT_EQ(runs[1].firstAccount, 99999);
-    EXPECT_EQ(runs[1].count, 2);
+    const auto spans = store.Snapshot();
+    ASSERT_EQ(spans.size(), 2u);
+    EXPECT_EQ(spans[0].count, 3);
+    EXPECT_EQ(spans[1].firstRow, 3);
+    EXPECT_EQ(spans[1].firstAccount, 99999);
+    EXPECT_EQ(spans[1].count, 2);
 }
 
 TEST(ResultStore, ClearEmptiesAndSerialsStartAgain) {
@@ -49,8 +49,8 @@ TEST(ResultStore, ClearEmptiesAndSerialsStartAgain) {
 
 TEST(ResultStore, LastRowSitsAtTheLargestThirtyTwoBitIndex) {
     ResultStore store(QStringLiteral("qq.com"));
-    // A short run first, then one that fills the list, so the last row lies
-    // in a run that does not start at row 0.
+    // A short span first, then one that fills the list, so the last row lies
+    // in a span that does not start at row 0.
     store.AppendResultRow(50000);
     store.AppendResultRow(50001);
     ASSERT_EQ(store.AppendConsecutiveRows(10000, ResultStore::kMaxRows - 3),
@@ -79,10 +79,10 @@ TEST(ResultStore, LastRowSitsAtTheLargestThirtyTwoBitIndex) {
     EXPECT_EQ(store.ResultRowCount(), 2147483647);
     EXPECT_EQ(store.AccountAt(2147483646), 2147493644);
 
-    const auto runs = store.Snapshot();
-    ASSERT_EQ(runs.size(), 2u);
-    EXPECT_EQ(runs[1].firstRow, 2);
-    EXPECT_EQ(runs[1].count, ResultStore::kMaxRows - 2);
+    const auto spans = store.Snapshot();
+    ASSERT_EQ(spans.size(), 2u);
+    EXPECT_EQ(spans[1].firstRow, 2);
+    EXPECT_EQ(spans[1].count, ResultStore::kMaxRows - 2);
 
     store.ClearResultRows();
     EXPECT_EQ(store.ResultRowCount(), 0);
@@ -99,7 +99,7 @@ TEST(ResultStore, BulkAppendMatchesSingleAppends) {
     single.AppendResultRow(20010);
     single.AppendResultRow(30000);
     bulk.AppendConsecutiveRows(20000, 10);
-    bulk.AppendResultRow(20010);  // extends the bulk run
+    bulk.AppendResultRow(20010);  // extends the bulk span
     bulk.AppendConsecutiveRows(30000, 1);
     ASSERT_EQ(bulk.ResultRowCount(), single.ResultRowCount());
     for (int row = 0; row < single.ResultRowCount(); ++row) {
@@ -111,7 +111,7 @@ TEST(ResultStore, BulkAppendMatchesSingleAppends) {
 
 TEST(ResultStore, ReadersSeeOnlyCompleteRowsWhileTheWriterAppends) {
     ResultStore store(QStringLiteral("qq.com"));
-    // Every 1000th account is skipped, so the writer keeps opening new runs.
+    // Every 1000th account is skipped, so the writer keeps opening new spans.
     const auto accountOfRow = [](std::int64_t row) { return 10000 + row + row / 999; };
     constexpr std::int64_t kRows = 200000;
     std::atomic<bool> done{false};

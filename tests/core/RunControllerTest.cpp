@@ -146,10 +146,10 @@ TEST_F(RunControllerTest, StopWhilePausedAddsNoRow) {
 TEST_F(RunControllerTest, RandomPauseContinueStopKeepRowsConsecutive) {
     std::mt19937 random(20240611);
     const std::int64_t sizes[] = {1, 3, 2000, 5'000'000};
-    std::vector<ResultStore::Run> expected;
+    std::vector<ResultStore::Span> expected;
     std::int64_t rowsSoFar = 0;
     for (int run = 0; run < 40; ++run) {
-        // Starts far apart, so that every run is a run of its own in the store.
+        // Starts far apart, so that every run is a span of its own in the store.
         const std::int64_t start = kFirstAccount + run * 100'000'000LL;
         const std::int64_t size = sizes[random() % std::size(sizes)];
         ASSERT_EQ(controller_.StartRun(start, start + size - 1), StartResult::Started);
@@ -194,13 +194,13 @@ TEST_F(RunControllerTest, RandomPauseContinueStopKeepRowsConsecutive) {
         QCoreApplication::processEvents();
         EXPECT_EQ(store_.ResultRowCount(), rowsSoFar);
     }
-    // Each run's rows are one unbroken run of consecutive accounts from its start.
-    const auto runs = store_.Snapshot();
-    ASSERT_EQ(runs.size(), expected.size());
-    for (std::size_t i = 0; i < runs.size(); ++i) {
-        EXPECT_EQ(runs[i].firstRow, expected[i].firstRow) << i;
-        EXPECT_EQ(runs[i].firstAccount, expected[i].firstAccount) << i;
-        EXPECT_EQ(runs[i].count, expected[i].count) << i;
+    // Each run's rows are one unbroken span of consecutive accounts from its start.
+    const auto spans = store_.Snapshot();
+    ASSERT_EQ(spans.size(), expected.size());
+    for (std::size_t i = 0; i < spans.size(); ++i) {
+        EXPECT_EQ(spans[i].firstRow, expected[i].firstRow) << i;
+        EXPECT_EQ(spans[i].firstAccount, expected[i].firstAccount) << i;
+        EXPECT_EQ(spans[i].count, expected[i].count) << i;
     }
 }
 

@@ -33,15 +33,15 @@ TEST(SaveText, ExactBytesForListsAndKinds) {
          {10000, 10001, 10002},
          SaveKind::MailboxAddresses,
          "10000@qq.com\r\n10001@qq.com\r\n10002@qq.com\r\n"},
-        {"two runs, the second below the first",
+        {"two spans, the second below the first",
          {55555, 55556, 12345, 12346},
          SaveKind::AccountNumbers,
          "55555\r\n55556\r\n12345\r\n12346\r\n"},
-        {"two runs, addresses",
+        {"two spans, addresses",
          {20009, 20010, 77777},
          SaveKind::MailboxAddresses,
          "20009@qq.com\r\n20010@qq.com\r\n77777@qq.com\r\n"},
-        {"a run growing a digit",
+        {"a span growing a digit",
          {99998, 99999, 100000, 100001},
          SaveKind::AccountNumbers,
          "99998\r\n99999\r\n100000\r\n100001\r\n"},
@@ -90,11 +90,11 @@ TEST(DecimalCounter, IncrementCarriesAndGrows) {
 }
 
 // Reference text built by converting every account on its own.
-std::string ReferenceText(const std::vector<ResultStore::Run>& runs, const std::string& suffix) {
+std::string ReferenceText(const std::vector<ResultStore::Span>& spans, const std::string& suffix) {
     std::string text;
-    for (const ResultStore::Run& run : runs) {
-        for (std::int64_t i = 0; i < run.count; ++i) {
-            text += std::to_string(run.firstAccount + i) + suffix;
+    for (const ResultStore::Span& span : spans) {
+        for (std::int64_t i = 0; i < span.count; ++i) {
+            text += std::to_string(span.firstAccount + i) + suffix;
         }
     }
     return text;
@@ -122,13 +122,13 @@ std::string FormatAll(LineFormatter& formatter, std::size_t bufferBytes, bool ex
 }
 
 TEST(LineFormatter, CarriesDigitsAcrossDecadesLengthsAndBufferEdges) {
-    const std::vector<ResultStore::Run> runs = {
-        {0, 99990, 25},            // 99999 -> 100000 inside the run
+    const std::vector<ResultStore::Span> spans = {
+        {0, 99990, 25},            // 99999 -> 100000 inside the span
         {25, 0, 23},               // one- and two-digit numbers
-        {48, 1093, 20},            // a carry through two digits mid-run
+        {48, 1093, 20},            // a carry through two digits mid-span
         {68, 999999999990, 10},    // ends on 999999999999
-        {78, 999999999999, 1},     // a run of that one account
-        {79, 123456789012, 3333},  // long run, many decades
+        {78, 999999999999, 1},     // a span of that one account
+        {79, 123456789012, 3333},  // long span, many decades
         {3412, 7, 200},            // one digit, two digits, then three
     };
     const struct {
@@ -142,14 +142,14 @@ TEST(LineFormatter, CarriesDigitsAcrossDecadesLengthsAndBufferEdges) {
         {SaveKind::MailboxAddresses, LineEnding::Lf, "@qq.com\n"},
     };
     for (const auto& k : kinds) {
-        const std::string expected = ReferenceText(runs, k.suffix);
+        const std::string expected = ReferenceText(spans, k.suffix);
         // Buffer sizes: exactly one longest line, odd sizes, and a large one;
         // FillExactly also with buffers shorter than a line.
         for (const bool exactly : {false, true}) {
             for (const std::size_t bufferBytes :
                  {std::size_t{0}, std::size_t{1}, std::size_t{7}, std::size_t{97},
                   std::size_t{4096}, std::size_t{1} << 20}) {
-                LineFormatter formatter(runs, k.kind, "qq.com", k.ending);
+                LineFormatter formatter(spans, k.kind, "qq.com", k.ending);
                 if (!exactly && bufferBytes != 0 && bufferBytes < formatter.MaxLineBytes()) {
                     continue;  // Fill needs room for a longest line
                 }
