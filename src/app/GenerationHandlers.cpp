@@ -38,19 +38,14 @@ void GenerationHandlers::StartRun() {
     const RunRequest request =
         RunRequest::Check(ui_.startBox->text(), ui_.endBox->text(), store_.RemainingCapacity());
     if (!request.Passed()) {
-        QLineEdit* box = request.FaultyBox() == RunRequest::Box::End     ? ui_.endBox
-                         : request.FaultyBox() == RunRequest::Box::Start ? ui_.startBox
-                                                                         : nullptr;
-        ShowMessageAndReturnTo(request.Message(), box);
+        ShowMessageAndReturnTo(request.Message(), BoxOf(request.FaultyBox()));
         return;
     }
     dashboard_.ResetDashboard();
     const RunController::StartResult result = run_.StartRun(request.Start(), request.End());
     if (result != RunController::StartResult::Started) {
-        const QString message = result == RunController::StartResult::NoRoom
-                                    ? NoRoomMessage(request.Start(), store_.RemainingCapacity())
-                                    : WindowTexts::kWorkerFailedMessage.toString();
-        ShowMessageAndReturnTo(message, nullptr);
+        const Refusal refusal = RefusalOf(result, request, store_.RemainingCapacity());
+        ShowMessageAndReturnTo(refusal.message, BoxOf(refusal.box));
         return;
     }
     runStartedOnce_ = true;
@@ -58,6 +53,41 @@ void GenerationHandlers::StartRun() {
     ui_.pauseButton->setText(WindowTexts::kPauseButton.toString());
     UpdateButtons();
     ShowStatus(WindowTexts::kRunningStatus.toString());
+}
+
+GenerationHandlers::Refusal GenerationHandlers::RefusalOf(RunController::StartResult result,
+                                                          const RunRequest& request,
+                                                          std::int64_t remainingRows) {
+    using Result = RunController::StartResult;
+    switch (result) {
+        case Result::NotIdle:
+            return {WindowTexts::kRunNotEndedMessage.toString(), RunRequest::Box::None};
+        case Result::InvalidRange:
+            return {kRangeRuleMessage.toString(), RunRequest::Box::End};
+        case Result::NoRoom: {
+            const RunRequest noRoom = RunRequest::NoRoomFor(request.Start(), remainingRows);
+            return {noRoom.Message(), noRoom.FaultyBox()};
+        }
+        case Result::WorkerNotStarted:
+            return {WindowTexts::kWorkerFailedMessage.toString(), RunRequest::Box::None};
+        case Result::ShutDown:
+            return {WindowTexts::kClosingMessage.toString(), RunRequest::Box::None};
+        case Result::Started:
+            break;
+    }
+    return {};
+}
+
+QLineEdit* GenerationHandlers::BoxOf(RunRequest::Box box) const {
+    switch (box) {
+        case RunRequest::Box::Start:
+            return ui_.startBox;
+        case RunRequest::Box::End:
+            return ui_.endBox;
+        case RunRequest::Box::None:
+            break;
+    }
+    return nullptr;
 }
 
 void GenerationHandlers::PauseOrContinueRun() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "generation/RunController.h"
+#include "generation/RunRequest.h"
 #include "generation/RunState.h"
 #include "ui/DashboardDisplay.h"
 #include "ui/MainWindowControls.h"
@@ -9,7 +11,6 @@
 class QLineEdit;
 class QWidget;
 class ResultStore;
-class RunController;
 class SoundOutput;
 class UserPrompts;
 
@@ -28,6 +29,15 @@ public:
     GenerationHandlers(QWidget& window, const MainWindowControls& ui, ResultStore& store,
                        RunController& run, UserPrompts& prompts, SoundOutput& sound);
 
+    // What the user is told when the run controller refuses a checked range,
+    // and the box that gets the focus back (Box::None: neither).
+    struct Refusal {
+        QString message;
+        RunRequest::Box box;
+    };
+    static Refusal RefusalOf(RunController::StartResult result, const RunRequest& request,
+                             std::int64_t remainingRows);
+
     void StartRun();
     void PauseOrContinueRun();
     void StopRun();
@@ -44,6 +54,7 @@ private:
     void UpdateButtons();
     bool FilterKey(QLineEdit& box, int keyCode, int modifiers, const QString& text);
     void ShowMessageAndReturnTo(const QString& message, QLineEdit* box);
+    QLineEdit* BoxOf(RunRequest::Box box) const;
     void ShowStatus(const QString& text);
 
     QWidget& window_;

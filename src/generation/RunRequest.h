@@ -19,6 +19,9 @@ public:
     static RunRequest Check(QStringView startText, QStringView endText, std::int64_t remainingRows);
     // Every check but the list's room, for output that holds no list.
     static RunRequest CheckRange(QStringView startText, QStringView endText);
+    // The refusal of a range from `start` when the list can take only
+    // `remainingRows` more rows.
+    static RunRequest NoRoomFor(std::int64_t start, std::int64_t remainingRows);
 
     bool Passed() const { return fault_ == Fault::None; }
     Fault FaultFound() const { return fault_; }
@@ -33,8 +36,6 @@ public:
 private:
     RunRequest(Fault fault, Box box, QString message);
     RunRequest(std::int64_t start, std::int64_t end);
-
-    static RunRequest NoRoomFor(std::int64_t start, std::int64_t remainingRows);
 
     Fault fault_ = Fault::None;
     Box box_ = Box::None;

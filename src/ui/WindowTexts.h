@@ -51,7 +51,7 @@ inline constexpr QStringView kStatusBarName = u"状态栏";
 inline constexpr QStringView kSplashPictureName = u"正在加载";
 // The digit cells, most significant first.
 inline constexpr std::array<QStringView, kDigitCells> kDigitCellNames{
-    u"第1位数字", u"第2位数字", u"第3位数字",  u"第4位数字",  u"第5位数字",  u"第6位数字",
+    u"第1位数字", u"第2位数字", u"第3位数字", u"第4位数字",  u"第5位数字",  u"第6位数字",
     u"第7位数字", u"第8位数字", u"第9位数字", u"第10位数字", u"第11位数字", u"第12位数字",
 };
 
@@ -65,6 +65,8 @@ QString RunStoppedStatus(std::int64_t rows);
 
 // Messages.
 inline constexpr QStringView kWorkerFailedMessage = u"对不起，系统无法启动生成线程，请稍后再试！";
+inline constexpr QStringView kRunNotEndedMessage = u"对不起，上一次生成尚未结束，请稍后再试！";
+inline constexpr QStringView kClosingMessage = u"对不起，程序正在关闭，无法开始生成！";
 inline constexpr QStringView kListAlreadyEmptyMessage = u"对不起，当前列表已是空的！";
 inline constexpr QStringView kNothingToSaveMessage = u"对不起，没有可供保存的内容！";
 inline constexpr QStringView kSavedMessage = u"恭喜，保存成功！";

@@ -1,5 +1,6 @@
 #include "LoadedAppTest.h"
 #include "app/AppAssembly.h"
+#include "app/GenerationHandlers.h"
 #include "app/ModuleState.h"
 #include "generation/CoreMessages.h"
 #include "generation/NumberRules.h"
@@ -11,6 +12,7 @@
 #include "ui/PictureBox.h"
 #include "ui/ResultListView.h"
 #include "ui/TransparentLabel.h"
+#include "ui/WindowTexts.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -93,6 +95,43 @@ TEST_F(GenerationFlowTest, ARangeTooBigForTheListIsRefusedBeforeTheRun) {
     EXPECT_TRUE(prompts_.messages.front().contains(QStringLiteral("2147493646")))
         << "names the highest end number that fits: " << prompts_.messages.front().toStdString();
     EXPECT_EQ(app_->Run().State(), RunState::Idle);
+}
+
+TEST(GenerationHandlers, EachRefusalOfTheRunControllerHasItsOwnMessage) {
+    using Result = RunController::StartResult;
+    using Box = RunRequest::Box;
+    const RunRequest request = RunRequest::Check(u"10000", u"10010", ResultStore::kMaxRows);
+    ASSERT_TRUE(request.Passed());
+    const struct {
+        Result result;
+        QString message;
+        Box box;
+    } cases[] = {
+        {Result::NotIdle, WindowTexts::kRunNotEndedMessage.toString(), Box::None},
+        {Result::InvalidRange, kRangeRuleMessage.toString(), Box::End},
+        {Result::NoRoom, NoRoomMessage(10000, 5), Box::End},
+        {Result::WorkerNotStarted, WindowTexts::kWorkerFailedMessage.toString(), Box::None},
+        {Result::ShutDown, WindowTexts::kClosingMessage.toString(), Box::None},
+    };
+    QStringList seen;
+    for (const auto& c : cases) {
+        const auto refusal = GenerationHandlers::RefusalOf(c.result, request, 5);
+        EXPECT_EQ(refusal.message, c.message) << static_cast<int>(c.result);
+        EXPECT_EQ(refusal.box, c.box) << static_cast<int>(c.result);
+        EXPECT_FALSE(seen.contains(refusal.message)) << static_cast<int>(c.result);
+        seen.append(refusal.message);
+    }
+}
+
+TEST_F(GenerationFlowTest, AStartWhileTheProgramClosesSaysSo) {
+    app_->Run().Shutdown();
+    TypeRange(QStringLiteral("10000"), QStringLiteral("10010"));
+    ClickStart();
+    ASSERT_EQ(prompts_.messages.size(), 1u);
+    EXPECT_EQ(prompts_.messages.front(), WindowTexts::kClosingMessage.toString());
+    EXPECT_EQ(app_->Run().State(), RunState::Idle);
+    EXPECT_TRUE(Ui().startButton->isEnabled());
+    EXPECT_EQ(app_->Store().ResultRowCount(), 0);
 }
 
 TEST_F(GenerationFlowTest, DigitCountersFollowTheText) {
