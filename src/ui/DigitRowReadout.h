@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/TextDisplay.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -7,13 +9,13 @@
 // technology. It lies beneath the cells, paints nothing and takes no mouse or
 // keyboard input: a screen reader finds one node with the whole number instead
 // of twelve pictures.
-class DigitRowReadout final : public QWidget {
+class DigitRowReadout final : public QWidget, public TextDisplay {
     Q_OBJECT
 public:
     explicit DigitRowReadout(QWidget* parent = nullptr);
 
     void SetNumberText(const QString& text);
-    const QString& NumberText() const { return text_; }
+    QString ShownText() const override { return text_; }
 
 private:
     QString text_;

@@ -1,29 +1,27 @@
 #include "ui/TextDisplayAccessible.h"
 
-#include "ui/DigitRowReadout.h"
-#include "ui/TransparentLabel.h"
+#include "ui/TextDisplay.h"
 
 #include <QAccessible>
 #include <QAccessibleEvent>
+#include <QWidget>
 
-#include <utility>
-
-TextDisplayAccessible::TextDisplayAccessible(QWidget* widget, TextSource shownText)
-    : QAccessibleWidget(widget, QAccessible::StaticText), shownText_(std::move(shownText)) {}
+TextDisplayAccessible::TextDisplayAccessible(QWidget* widget, const TextDisplay& display)
+    : QAccessibleWidget(widget, QAccessible::StaticText), display_(display) {}
 
 QString TextDisplayAccessible::text(QAccessible::Text kind) const {
     const QString ownName = widget()->accessibleName();
     switch (kind) {
         case QAccessible::Name:
-            return ownName.isEmpty() ? shownText_() : ownName;
+            return ownName.isEmpty() ? display_.ShownText() : ownName;
         case QAccessible::Value:
-            return shownText_();
+            return display_.ShownText();
         case QAccessible::Description: {
             QString ownDescription = widget()->accessibleDescription();
             if (!ownDescription.isEmpty() || ownName.isEmpty()) {
                 return ownDescription;
             }
-            return shownText_();
+            return display_.ShownText();
         }
         default:
             return QAccessibleWidget::text(kind);
@@ -47,11 +45,10 @@ void TextDisplayAccessible::NotifyTextChanged(QWidget& widget) {
 }
 
 QAccessibleInterface* TextDisplayAccessible::Create(const QString& /*className*/, QObject* object) {
-    if (auto* label = qobject_cast<TransparentLabel*>(object)) {
-        return new TextDisplayAccessible(label, [label] { return label->Text(); });
+    auto* widget = qobject_cast<QWidget*>(object);
+    const auto* display = dynamic_cast<const TextDisplay*>(object);
+    if (widget == nullptr || display == nullptr) {
+        return nullptr;
     }
-    if (auto* readout = qobject_cast<DigitRowReadout*>(object)) {
-        return new TextDisplayAccessible(readout, [readout] { return readout->NumberText(); });
-    }
-    return nullptr;
+    return new TextDisplayAccessible(widget, *display);
 }

@@ -3,22 +3,20 @@
 #include <QAccessibleWidget>
 #include <QString>
 
-#include <functional>
-
 class QObject;
 class QWidget;
+class TextDisplay;
 
 // What assistive technology reads from a widget that shows one line of text
-// (the transparent labels, the digit row's readout): static text whose name is
+// (every TextDisplay: the transparent labels, the digit row's readout): static text whose name is
 // the widget's accessible name, or the shown text when it has none; the shown
 // text is also its value, and its description when the name is another text,
 // so the total reads with its caption before it. The text is read from the widget
 // each time, so it always matches what the widget shows.
 class TextDisplayAccessible final : public QAccessibleWidget {
 public:
-    using TextSource = std::function<QString()>;
-
-    TextDisplayAccessible(QWidget* widget, TextSource shownText);
+    // `display` is `widget` seen as a text display.
+    TextDisplayAccessible(QWidget* widget, const TextDisplay& display);
 
     QString text(QAccessible::Text kind) const override;
 
@@ -31,5 +29,5 @@ public:
 private:
     static QAccessibleInterface* Create(const QString& className, QObject* object);
 
-    TextSource shownText_;
+    const TextDisplay& display_;
 };
