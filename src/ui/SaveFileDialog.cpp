@@ -2,6 +2,7 @@
 
 #include "export/SaveTarget.h"
 #include "ui/ControlNames.h"
+#include "ui/SystemFileDialog.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -12,7 +13,7 @@
 SaveFileDialog::SaveFileDialog(QWidget* parent, const UserPrompts::SaveDialogSettings& settings)
     : QFileDialog(parent) {
     setObjectName(QString::fromUtf8(ControlNames::kSaveDialog));
-    setOption(QFileDialog::DontUseNativeDialog, true);
+    setOption(QFileDialog::DontUseNativeDialog, !PreferSystemFileDialog());
     setOption(QFileDialog::HideNameFilterDetails, true);
     setAcceptMode(QFileDialog::AcceptSave);
     setFileMode(QFileDialog::AnyFile);

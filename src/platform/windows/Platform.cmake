@@ -7,6 +7,8 @@ set(windows_dir ${CMAKE_CURRENT_LIST_DIR})
 set(windows_generated ${CMAKE_CURRENT_BINARY_DIR}/generated/windows)
 
 set(VELQUIN_HAVE_ALSA OFF)
+# Release executables go out without their symbol tables (about half the size).
+add_link_options($<$<CONFIG:Release>:-s>)
 set(VELQUIN_PLATFORM_CORE_SOURCES
     ${windows_dir}/SystemReplacementFile.cpp
     ${windows_dir}/SystemTick.cpp
@@ -26,6 +28,7 @@ set(VELQUIN_PLATFORM_MEDIA_SOURCES
     ${windows_dir}/WindowsSystemSound.cpp)
 set(VELQUIN_PLATFORM_MEDIA_LIBS winmm)
 set(VELQUIN_PLATFORM_UI_SOURCES
+    ${windows_dir}/WindowsFileDialogChoice.cpp
     ${windows_dir}/WindowsLayoutFont.cpp
     ${windows_dir}/WindowsWindowCaption.cpp)
 set(VELQUIN_PLATFORM_UI_LIBS)

@@ -1,0 +1,5 @@
+#include "ui/SystemFileDialog.h"
+
+bool PreferSystemFileDialog() {
+    return false;
+}
