@@ -1,4 +1,5 @@
-# Installation and the Debian package.
+# Installation and the Debian package (the Windows packages:
+# cmake/WindowsPackaging.cmake).
 #
 # `cmake --install` puts the program under the install prefix; on Linux also
 # its desktop entry, AppStream metainfo, hicolor icons, manual pages and
@@ -15,12 +16,22 @@ set(VELQUIN_PACKAGE_NAME "velquin")
 set(VELQUIN_PACKAGE_MAINTAINER "The Velquin developers <velquin@users.noreply.github.com>"
     CACHE STRING "Maintainer named in the Debian package")
 
-install(TARGETS velquin RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# On Windows the programs sit at the top of their folder, as Windows users
+# expect of a program's folder.
+set(VELQUIN_PROGRAM_DESTINATION ${CMAKE_INSTALL_BINDIR})
+if(WIN32)
+    set(VELQUIN_PROGRAM_DESTINATION .)
+endif()
+install(TARGETS velquin RUNTIME DESTINATION ${VELQUIN_PROGRAM_DESTINATION})
 # The command-line companion program, where the build has one.
 if(TARGET velquin-cli)
-    install(TARGETS velquin-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    install(TARGETS velquin-cli RUNTIME DESTINATION ${VELQUIN_PROGRAM_DESTINATION})
 endif()
 
+if(WIN32)
+    include(${CMAKE_CURRENT_LIST_DIR}/WindowsPackaging.cmake)
+    return()
+endif()
 if(NOT UNIX OR APPLE)
     return()
 endif()

@@ -20,6 +20,7 @@
 #include <functional>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #ifdef __linux__
 #include <dirent.h>
@@ -187,55 +188,63 @@ TEST_F(SaveWriterFaults, LargeSaveInSmallBlocksEqualsSaveTextAndReportsProgress)
 }
 
 // Names that are no regular file to replace: each is refused with nothing
-// touched, no file made anywhere and the earlier file intact.
+// touched, no file made anywhere and the earlier file intact. Pipes, device
+// nodes and links are Linux's rows; Windows's are its reserved device names.
 TEST_F(SaveWriterFaults, RefusalsKnownBeforeWriting) {
     PlaceOldFile();
     ASSERT_TRUE(QDir(folder_).mkdir(QStringLiteral("sub")));
     const QString outside = dir_.path() + QStringLiteral("/outside");
     ASSERT_TRUE(QDir().mkpath(outside));
     QStringList entries = {QStringLiteral("old.txt"), QStringLiteral("sub")};
-    const auto place = [&](const QString& name, bool made) {
+    struct Refusal {
+        QString path;
+        SaveOutcome outcome;
+    };
+    const auto in = [&](const char* name) { return folder_ + QString::fromLatin1(name); };
+    std::vector<Refusal> cases = {
+        {in("/sub"), SaveOutcome::IsFolder},
+        {in("/missing/a.txt"), SaveOutcome::NoFolder},
+        {in("/old.txt/a.txt"), SaveOutcome::NoFolder},  // a file where a folder should be
+    };
+    // A row whose target this test makes first; the name stays in the folder.
+    const auto placed = [&](const char* name, bool made, SaveOutcome outcome) {
         if (made) {
-            entries << name;
+            entries << QString::fromLatin1(name + 1);
+            cases.push_back({in(name), outcome});
         }
         return made;
     };
 #ifdef __linux__
-    ASSERT_TRUE(place(QStringLiteral("pipe.txt"),
-                      ::mkfifo(QFile::encodeName(folder_ + "/pipe.txt").constData(), 0644) == 0));
-    const bool deviceMade = place(QStringLiteral("device.txt"),
-                                  ::mknod(QFile::encodeName(folder_ + "/device.txt").constData(),
-                                          S_IFCHR | 0666, makedev(1, 3)) == 0);  // the null device
+    ASSERT_TRUE(placed("/pipe.txt",
+                       ::mkfifo(QFile::encodeName(in("/pipe.txt")).constData(), 0644) == 0,
+                       SaveOutcome::NotRegularFile));
+    // The null device; making a device node needs root.
+    placed("/device.txt",
+           ::mknod(QFile::encodeName(in("/device.txt")).constData(), S_IFCHR | 0666,
+                   makedev(1, 3)) == 0,
+           SaveOutcome::NotRegularFile);
+    ASSERT_TRUE(placed("/dangling.txt",  // a link to a missing file
+                       QFile::link(outside + QStringLiteral("/missing.txt"), in("/dangling.txt")),
+                       SaveOutcome::NotRegularFile));
+    ASSERT_TRUE(
+        placed("/nowhere.txt",  // a link into a missing folder
+               QFile::link(dir_.path() + QStringLiteral("/gone/missing.txt"), in("/nowhere.txt")),
+               SaveOutcome::NoFolder));
 #endif
-    ASSERT_TRUE(place(QStringLiteral("dangling.txt"),
-                      QFile::link(outside + QStringLiteral("/missing.txt"),
-                                  folder_ + QStringLiteral("/dangling.txt"))));
-    ASSERT_TRUE(place(QStringLiteral("nowhere.txt"),
-                      QFile::link(dir_.path() + QStringLiteral("/gone/missing.txt"),
-                                  folder_ + QStringLiteral("/nowhere.txt"))));
+#ifdef _WIN32
+    // Reserved device names, in any folder, in any case, with an extension or
+    // without, and the device namespace.
+    for (const char* name : {"/NUL", "/con.txt", "/Com1", "/lpt1.log", "/AUX.tar.gz", "/PRN"}) {
+        cases.push_back({in(name), SaveOutcome::NotRegularFile});
+    }
+    cases.push_back({QStringLiteral("\\\\.\\NUL"), SaveOutcome::NotRegularFile});
+    cases.push_back({QStringLiteral("NUL"), SaveOutcome::NotRegularFile});
+#endif
     const RangeStore store(12345, 3);
     const SaveWriter writer = SaveWriter::FromStore(store, SaveKind::AccountNumbers);
-    const struct {
-        const char* name;
-        SaveOutcome outcome;
-    } cases[] = {
-        {"/sub", SaveOutcome::IsFolder},
-        {"/missing/a.txt", SaveOutcome::NoFolder},
-        {"/old.txt/a.txt", SaveOutcome::NoFolder},  // a file where a folder should be
-        {"/pipe.txt", SaveOutcome::NotRegularFile},
-        {"/device.txt", SaveOutcome::NotRegularFile},
-        {"/dangling.txt", SaveOutcome::NotRegularFile},  // a link to a missing file
-        {"/nowhere.txt", SaveOutcome::NoFolder},         // a link into a missing folder
-    };
-    for (const auto& c : cases) {
-        const QString path = folder_ + QString::fromLatin1(c.name);
-#ifdef __linux__
-        if (!deviceMade && path.endsWith(QStringLiteral("device.txt"))) {
-            continue;  // making a device node needs root
-        }
-#endif
-        EXPECT_EQ(writer.Write(path, noCancel_), c.outcome) << c.name;
-        EXPECT_EQ(SaveTarget::Inspect(path).Refusal(), c.outcome) << c.name;
+    for (const Refusal& c : cases) {
+        EXPECT_EQ(writer.Write(c.path, noCancel_), c.outcome) << c.path.toStdString();
+        EXPECT_EQ(SaveTarget::Inspect(c.path).Refusal(), c.outcome) << c.path.toStdString();
     }
     EXPECT_EQ(ReadFile(oldPath_), oldBytes_);
     entries.sort();
@@ -244,11 +253,12 @@ TEST_F(SaveWriterFaults, RefusalsKnownBeforeWriting) {
     EXPECT_TRUE(Entries(outside).isEmpty());
 #ifdef __linux__
     struct stat pipe {};
-    ASSERT_EQ(::lstat(QFile::encodeName(folder_ + "/pipe.txt").constData(), &pipe), 0);
+    ASSERT_EQ(::lstat(QFile::encodeName(in("/pipe.txt")).constData(), &pipe), 0);
     EXPECT_TRUE(S_ISFIFO(pipe.st_mode));
 #endif
 }
 
+#ifdef __linux__
 TEST_F(SaveWriterFaults, LinkToARegularFileReplacesThatFileAndStays) {
     PlaceOldFile();
     const QString link = folder_ + QStringLiteral("/link.txt");
@@ -261,6 +271,7 @@ TEST_F(SaveWriterFaults, LinkToARegularFileReplacesThatFileAndStays) {
     EXPECT_EQ(Entries(folder_),
               (QStringList{QStringLiteral("link.txt"), QStringLiteral("old.txt")}));
 }
+#endif
 
 #ifdef __linux__
 TEST_F(SaveWriterFaults, ReplacedFileKeepsItsOwnerGroupAndMode) {
@@ -301,7 +312,9 @@ TEST_F(SaveWriterFaults, CancelMidwayKeepsTheOldFileAndLeavesNoTemporaryFile) {
 }
 
 // A folder that may not be written: no new file can be made in it, but a file
-// there that may be written is written in place.
+// there that may be written is written in place. (Windows folders have no such
+// mode; its read-only file is in WindowsSaveFaultsTest.cpp.)
+#ifdef __linux__
 TEST_F(SaveWriterFaults, FolderWithoutWritePermission) {
     PlaceOldFile();
     const RangeStore store(12345, 3);
@@ -317,7 +330,6 @@ TEST_F(SaveWriterFaults, FolderWithoutWritePermission) {
         EXPECT_EQ(Entries(folder_), QStringList{QStringLiteral("old.txt")});
         return;
     }
-#ifdef __linux__
     // Root writes through any mode bits: the folder is left to nobody, who may
     // write the file but not the folder.
     const auto chmodPath = [](const QString& path, mode_t mode) {
@@ -337,8 +349,8 @@ TEST_F(SaveWriterFaults, FolderWithoutWritePermission) {
     EXPECT_EQ(*oldFile, SaveOutcome::Saved);
     EXPECT_EQ(ReadFile(oldPath_), newText);
     EXPECT_EQ(Entries(folder_), QStringList{QStringLiteral("old.txt")});
-#endif
 }
+#endif
 
 // A read-only mount refuses even root; the reason is the system's (EROFS).
 TEST_F(SaveWriterFaults, ReadOnlyMountRefusesWithoutPermission) {

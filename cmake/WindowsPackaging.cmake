@@ -1,0 +1,37 @@
+# The Windows packages, made by CPack from the Windows build:
+#   velquin-<version>-win64.zip        portable: unpack anywhere and start velquin.exe
+#   velquin-<version>-win64-setup.exe  installer (NSIS), pages in Simplified Chinese
+# Both hold velquin.exe, velquin-cli.exe and the licence, LICENSE.txt. The
+# installer's script is packaging/windows/NSIS.template.in.
+
+# The licence with Windows line ends, for Notepad and the installer's page.
+file(READ ${PROJECT_SOURCE_DIR}/LICENSE VELQUIN_LICENSE_TEXT)
+string(REPLACE "\n" "\r\n" VELQUIN_LICENSE_TEXT "${VELQUIN_LICENSE_TEXT}")
+set(VELQUIN_WINDOWS_LICENSE ${PROJECT_BINARY_DIR}/packaging/LICENSE.txt)
+file(WRITE ${VELQUIN_WINDOWS_LICENSE} "${VELQUIN_LICENSE_TEXT}")
+install(FILES ${VELQUIN_WINDOWS_LICENSE} DESTINATION .)
+
+set(CPACK_GENERATOR ZIP NSIS)
+set(CPACK_PACKAGE_NAME ${VELQUIN_PACKAGE_NAME})
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "The Velquin developers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "QQ Mail address list maker")
+set(CPACK_PACKAGE_FILE_NAME ${VELQUIN_PACKAGE_NAME}-${PROJECT_VERSION}-win64)
+set(CPACK_PACKAGE_INSTALL_DIRECTORY ${VELQUIN_PROGRAM_NAME})
+set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY ${VELQUIN_PROGRAM_NAME})
+set(CPACK_RESOURCE_FILE_LICENSE ${VELQUIN_WINDOWS_LICENSE})
+set(CPACK_STRIP_FILES ON)
+# The installer's own name ends in -setup (cmake/WindowsPackageNames.cmake).
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/WindowsPackageNames.cmake)
+
+set(CPACK_NSIS_PACKAGE_NAME ${VELQUIN_PROGRAM_NAME})
+set(CPACK_NSIS_URL_INFO_ABOUT ${VELQUIN_HOMEPAGE})
+set(CPACK_VELQUIN_MAIN_PROGRAM ${VELQUIN_EXECUTABLE_NAME}.exe)
+set(CPACK_VELQUIN_SHORTCUT_NAME ${VELQUIN_PROGRAM_NAME})
+set(CPACK_VELQUIN_INSTALLER_ICON ${PROJECT_SOURCE_DIR}/src/media/windows/velquin.ico)
+# CPack looks for NSIS.template.in on the module path first.
+list(PREPEND CMAKE_MODULE_PATH ${PROJECT_SOURCE_DIR}/packaging/windows)
+include(CPack)
+
+# The installer, where CPack leaves it; the Wine tests install from it.
+set(VELQUIN_WINDOWS_INSTALLER ${PROJECT_BINARY_DIR}/${CPACK_PACKAGE_FILE_NAME}-setup.exe)

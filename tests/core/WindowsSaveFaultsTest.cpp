@@ -1,0 +1,120 @@
+// Save faults that Windows poses: a read-only file, a file that another
+// process holds open, a full disk. Each keeps the earlier file byte for byte
+// and leaves no other file. (The reserved device names are rows of the
+// refusal table in SaveWriterTest.cpp.)
+#include "export/SaveOutcome.h"
+#include "export/SaveText.h"
+#include "export/SaveWriter.h"
+#include "generation/ResultStore.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <atomic>
+
+namespace {
+
+class RangeStore : public ResultStore {
+public:
+    RangeStore(std::int64_t first, std::int64_t rows) : ResultStore(QStringLiteral("qq.com")) {
+        AppendConsecutiveRows(first, rows);
+    }
+};
+
+QByteArray ReadFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool IsFailure(SaveOutcome outcome) {
+    return outcome != SaveOutcome::Saved && outcome != SaveOutcome::Cancelled &&
+           !SaveFailureMessage(outcome).isEmpty();
+}
+
+std::wstring Native(const QString& path) {
+    return QDir::toNativeSeparators(path).toStdWString();
+}
+
+class WindowsSaveFaults : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
+
+    void PlaceOldFile(const QString& folder) {
+        oldPath_ = folder + QStringLiteral("/old.txt");
+        QFile file(oldPath_);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(oldBytes_), oldBytes_.size());
+    }
+
+    void ExpectOldFileAloneAndIntact(const QString& folder) const {
+        EXPECT_EQ(ReadFile(oldPath_), oldBytes_);
+        EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                         QDir::NoDotAndDotDot),
+                  QStringList{QStringLiteral("old.txt")});
+    }
+
+    QTemporaryDir dir_;
+    QString oldPath_;
+    const QByteArray oldBytes_ = "10000@qq.com\r\n10001@qq.com\r\n10002@qq.com\r\n";
+    const std::atomic<bool> noCancel_{false};
+};
+
+TEST_F(WindowsSaveFaults, ReadOnlyFileIsRefusedWithoutPermission) {
+    PlaceOldFile(dir_.path());
+    const std::wstring path = Native(oldPath_);
+    ASSERT_NE(SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_READONLY), FALSE);
+    const RangeStore store(12345, 3);
+    const SaveOutcome outcome =
+        SaveWriter::FromStore(store, SaveKind::AccountNumbers).Write(oldPath_, noCancel_);
+    SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+    EXPECT_EQ(outcome, SaveOutcome::NoPermission);
+    ExpectOldFileAloneAndIntact(dir_.path());
+}
+
+// Another process holds the file open without sharing it for writing or
+// deleting: the file cannot be replaced, and the save says so.
+TEST_F(WindowsSaveFaults, FileHeldOpenByAnotherProcessFails) {
+    PlaceOldFile(dir_.path());
+    QProcess holder;
+    holder.start(QCoreApplication::applicationDirPath() + QStringLiteral("/hold_file.exe"),
+                 {QDir::toNativeSeparators(oldPath_)});
+    ASSERT_TRUE(holder.waitForStarted(30000));
+    ASSERT_TRUE(holder.waitForReadyRead(30000));
+    ASSERT_EQ(holder.readLine().trimmed(), QByteArray("held"));
+
+    const RangeStore store(12345, 3);
+    const SaveOutcome outcome =
+        SaveWriter::FromStore(store, SaveKind::AccountNumbers).Write(oldPath_, noCancel_);
+    holder.closeWriteChannel();
+    ASSERT_TRUE(holder.waitForFinished(30000));
+    EXPECT_EQ(holder.exitCode(), 0);
+    EXPECT_TRUE(IsFailure(outcome)) << static_cast<int>(outcome);
+    ExpectOldFileAloneAndIntact(dir_.path());
+}
+
+// A full disk: a small tmpfs that the test session mounts where it can (as
+// root) and names in VELQUIN_SMALL_DISK, a Windows path through Wine's Z:.
+TEST_F(WindowsSaveFaults, FullDiskKeepsTheOldFile) {
+    const QString disk = qEnvironmentVariable("VELQUIN_SMALL_DISK");
+    if (disk.isEmpty() || !QDir(disk).exists()) {
+        GTEST_SKIP() << "no small disk (VELQUIN_SMALL_DISK) to fill";
+    }
+    const QString folder = QDir::fromNativeSeparators(disk) + QStringLiteral("/full");
+    QDir(folder).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(folder));
+    PlaceOldFile(folder);
+    const RangeStore store(100000000, 200000);  // 3.6 MB onto 1 MiB
+    EXPECT_EQ(SaveWriter::FromStore(store, SaveKind::MailboxAddresses).Write(oldPath_, noCancel_),
+              SaveOutcome::DiskFull);
+    ExpectOldFileAloneAndIntact(folder);
+    QDir(folder).removeRecursively();
+}
+
+}  // namespace

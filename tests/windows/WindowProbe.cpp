@@ -1,0 +1,108 @@
+// Reads windows the Windows way, for the Wine cases: Wine places a window's
+// client area below a title bar that it does not draw on a bare X server, so
+// the X window's geometry is not the client area's. This program asks Windows.
+//
+//   window_probe client TITLE   prints "x y width height": the client area of the
+//                               visible top-level window TITLE, in screen pixels
+//   window_probe windows        prints one line per visible top-level window:
+//                               its handle, its class and its title
+//   window_probe close TITLE    asks the window TITLE to close (WM_CLOSE), as its
+//                               close button does
+// Exit status 0, or 1 when no such window exists.
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct TopWindow {
+    HWND handle;
+    std::wstring className;
+    std::wstring title;
+};
+
+std::wstring WindowText(HWND window) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(
+        GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+BOOL CALLBACK CollectWindow(HWND window, LPARAM windows) {
+    if (IsWindowVisible(window) != FALSE) {
+        wchar_t className[256] = {};
+        GetClassNameW(window, className, 256);
+        reinterpret_cast<std::vector<TopWindow>*>(windows)->push_back(
+            {window, className, WindowText(window)});
+    }
+    return TRUE;
+}
+
+std::vector<TopWindow> VisibleTopWindows() {
+    std::vector<TopWindow> windows;
+    EnumWindows(CollectWindow, reinterpret_cast<LPARAM>(&windows));
+    return windows;
+}
+
+void PrintUtf8(const std::wstring& text) {
+    const int size = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()),
+                                         nullptr, 0, nullptr, nullptr);
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), bytes.data(), size,
+                        nullptr, nullptr);
+    std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+}
+
+HWND FindTopWindow(const std::wstring& title) {
+    for (const TopWindow& window : VisibleTopWindows()) {
+        if (window.title == title) {
+            return window.handle;
+        }
+    }
+    return nullptr;
+}
+
+int PrintClientArea(const std::wstring& title) {
+    const HWND window = FindTopWindow(title);
+    if (window == nullptr) {
+        return 1;
+    }
+    RECT client{};
+    POINT origin{0, 0};
+    GetClientRect(window, &client);
+    ClientToScreen(window, &origin);
+    std::printf("%ld %ld %ld %ld\n", origin.x, origin.y, client.right, client.bottom);
+    return 0;
+}
+
+int AskToClose(const std::wstring& title) {
+    const HWND window = FindTopWindow(title);
+    return window != nullptr && PostMessageW(window, WM_CLOSE, 0, 0) != FALSE ? 0 : 1;
+}
+
+int PrintWindows() {
+    for (const TopWindow& window : VisibleTopWindows()) {
+        std::printf("%p\t", static_cast<void*>(window.handle));
+        PrintUtf8(window.className + L"\t" + window.title + L"\n");
+    }
+    return 0;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    const std::wstring command = argc > 1 ? argv[1] : L"";
+    if (command == L"client" && argc == 3) {
+        return PrintClientArea(argv[2]);
+    }
+    if (command == L"close" && argc == 3) {
+        return AskToClose(argv[2]);
+    }
+    if (command == L"windows" && argc == 2) {
+        return PrintWindows();
+    }
+    std::fputs("usage: window_probe client TITLE | close TITLE | windows\n", stderr);
+    return 2;
+}

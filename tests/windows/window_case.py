@@ -1,0 +1,220 @@
+"""velquin.exe under Wine on the session's X server, as a Windows user meets
+it: the window titled "Velquin V1.4" with a 479 x 437 client area; a
+screenshot that matches the layout table where the banner, the digit row, the
+buttons and the list's header stand; a short run that fills the list and the
+digit row; a save through the system's save dialog over an older file in
+Wine's drive C:, with the overwrite question answered, that leaves exactly
+the account numbers with CR LF line ends; Esc ends the program with status 0.
+
+Wine puts the client area below a title bar that it does not draw on a bare
+X server, so the client area's place comes from Windows (window_probe.exe),
+not from the X window. The screenshots are kept in the session folder
+(window-layout.png, window-saved.png) to be looked at.
+
+    python3 window_case.py SESSION-SCRIPT SESSION-DIR velquin.exe window_probe.exe
+"""
+
+import os
+import shutil
+import subprocess
+import sys
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "e2e"))
+import e2e  # noqa: E402  screenshots and X input, shared with the Linux cases
+import generation_case  # noqa: E402  the controls' places and how to read them
+import wine  # noqa: E402
+
+TITLE = "Velquin V1.4"
+BLACK = (0, 0, 0)
+SAVE_NUMBERS_BUTTON = (405, 374)
+# The six buttons of the console group, (x, y, width, height) in the client area.
+BUTTONS = [(259, 289, 85, 28), (363, 289, 85, 28), (259, 324, 85, 28),
+           (363, 325, 85, 28), (259, 361, 85, 28), (363, 360, 85, 28)]
+LIST = (18, 149, 208, 256)
+SAVE_FOLDER = "C:\\velquin-save"
+OLDER_TEXT = b"older text that the save must replace\r\n" * 50
+
+
+class WineWindow:
+    """The program's window in the Wine session: its client area on the screen,
+    screenshots, clicks and keys, in the names that the Linux cases use."""
+
+    def __init__(self, session, probe):
+        self.session = session
+        self.probe = probe
+        self.display = session.display
+        self.origin = (0, 0)
+
+    def client_area(self):
+        result = self.session.run(self.probe, "client", TITLE)
+        return [int(v) for v in result.stdout.split()] if result.returncode == 0 else None
+
+    def windows(self):
+        """{handle: (class, title)} of the visible top-level windows."""
+        result = self.session.run(self.probe, "windows")
+        found = {}
+        for line in result.stdout.decode(errors="replace").splitlines():
+            handle, class_name, title = (line.split("\t") + ["", ""])[:3]
+            found[handle] = (class_name, title)
+        return found
+
+    def screenshot(self):
+        return e2e.Screenshot(self.display)
+
+    def client_pixel(self, shot, x, y):
+        return shot.pixel(self.origin[0] + x, self.origin[1] + y)
+
+    def click_control_at(self, x, y):
+        e2e.run_x(self.display, "xdotool", "mousemove", "--sync", str(self.origin[0] + x),
+                  str(self.origin[1] + y))
+        e2e.run_x(self.display, "xdotool", "click", "1")
+
+    def type_text(self, text):
+        e2e.run_x(self.display, "xdotool", "type", "--delay", "50", text)
+
+    def key(self, *keys):
+        e2e.run_x(self.display, "xdotool", "key", "--delay", "100", *keys)
+
+    def wait_until(self, condition, timeout=20, interval=0.3):
+        return wine.wait_for(condition, timeout, "condition not met", interval)
+
+    def keep(self, shot_name):
+        """Saves the screen as a PNG in the session folder."""
+        xwd = e2e.run_x(self.display, "xwd", "-root", "-silent")
+        ppm = subprocess.run(["xwdtopnm"], input=xwd, capture_output=True, check=True).stdout
+        png = subprocess.run(["pnmtopng"], input=ppm, capture_output=True, check=True).stdout
+        with open(os.path.join(self.session.folder, shot_name), "wb") as f:
+            f.write(png)
+
+
+def check(condition, message):
+    if not condition:
+        raise AssertionError(message)
+
+
+def is_ink(rgb):
+    return sum(rgb) / 3 < 100
+
+
+def layout_holds(window):
+    """The layout table's controls, seen where the table puts them; raises
+    AssertionError naming the first that is not (the loading splash covers
+    the window's middle for about a second)."""
+    shot = window.screenshot()
+    pixel = lambda x, y: window.client_pixel(shot, x, y)
+    face = pixel(4, 4)
+    covered = sum(1 for x in range(17, 461, 4) for y in range(15, 75, 4) if pixel(x, y) != face)
+    check(covered > 0.9 * (444 // 4) * (60 // 4), "the banner is mostly face colour")
+    check(pixel(16, 45) == face and pixel(462, 45) == face, "the banner is wider than 444")
+    for cell in range(12):
+        left, top = 258 + 16 * cell, 182
+        check(all(pixel(left + dx, top + dy) == BLACK for dx in range(15) for dy in range(20)),
+              f"digit cell {cell} is not black")
+        check(pixel(left - 1, top + 10) != BLACK, f"no gap before digit cell {cell}")
+    for x, y, width, height in BUTTONS:
+        # Each button: a frame that is not the face colour, and a caption.
+        check(pixel(x + width // 2, y) != face, f"no button edge at {x},{y}")
+        check(pixel(x + width // 2, y - 2) == face, f"a button reaches above {x},{y}")
+        caption = sum(1 for cx in range(x + 8, x + width - 8) for cy in range(y + 6, y + height - 6)
+                      if pixel(cx, cy) != pixel(x + 4, y + height // 2))
+        check(caption >= 30, f"the button at {x},{y} shows no caption")
+    x, y, width, height = LIST
+    header = [pixel(x + 2 + dx, y + 4) for dx in range(0, width - 4, 2)]
+    body = pixel(x + width // 2, y + height // 2)
+    check(body != face, "the list's body has the face colour")
+    check(any(p != body for p in header), "the list has no header above its rows")
+    check(any(is_ink(pixel(x + dx, y + dy)) for dx in range(4, width - 20)
+              for dy in range(3, 18)), "the list's header has no caption")
+    check(generation_case.list_text_lines(window, shot) <= 1, "the list has rows before a run")
+    return True
+
+
+def new_window(window, known, timeout=30):
+    def appeared():
+        fresh = {h: v for h, v in window.windows().items() if h not in known}
+        return next(iter(fresh.items())) if fresh else None
+    return wine.wait_for(appeared, timeout, "no new window appeared")
+
+
+def gone(window, handle, timeout=30):
+    wine.wait_for(lambda: handle not in window.windows(), timeout, f"window {handle} stays open")
+
+
+def run_and_save(window, session):
+    folder = session.unix_path(SAVE_FOLDER)
+    shutil.rmtree(folder, ignore_errors=True)
+    os.makedirs(folder)
+    with open(os.path.join(folder, "list.txt"), "wb") as f:
+        f.write(OLDER_TEXT)
+
+    for (x, y), text in [(generation_case.START_BOX, "10000"),
+                         (generation_case.END_BOX, "10019")]:
+        window.click_control_at(x, y)
+        window.key("ctrl+a")
+        window.type_text(text)
+    window.click_control_at(*generation_case.START_BUTTON)
+    window.wait_until(lambda: generation_case.digit_row(window, window.screenshot())
+                      == "000000010019", timeout=30)
+    shot = window.screenshot()
+    rows = generation_case.list_text_lines(window, shot)
+    check(rows >= 10, f"the list shows {rows} text lines after a run of 20")
+
+    known = window.windows()
+    window.click_control_at(*SAVE_NUMBERS_BUTTON)
+    handle, (class_name, title) = new_window(window, known)
+    time.sleep(1.0)  # the dialog's name box takes the focus once it is shown
+    window.type_text(f"{SAVE_FOLDER}\\list.txt")
+    window.key("Return")
+    # The system's dialog asks before it replaces the older file.
+    question, _ = new_window(window, {**known, handle: None})
+    window.key("Return")
+    gone(window, question)
+    gone(window, handle)
+    message, (_, message_title) = new_window(window, known)
+    check(message_title == "消息", f"after the save: {message_title!r}")
+    window.keep("window-saved.png")
+    window.key("Return")
+    gone(window, message)
+    with open(os.path.join(folder, "list.txt"), "rb") as f:
+        saved = f.read()
+    expected = b"".join(b"%d\r\n" % n for n in range(10000, 10020))
+    check(saved == expected, f"saved {saved[:60]!r}..., expected {expected[:30]!r}...")
+    check(os.listdir(folder) == ["list.txt"], f"the folder holds {os.listdir(folder)}")
+    shutil.rmtree(folder)
+
+
+def main():
+    session = wine.from_arguments()
+    program, probe = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+    window = WineWindow(session, probe)
+    process = session.start(program)
+    try:
+        area = wine.wait_for(window.client_area, 60, f"no window titled {TITLE!r}")
+        window.origin = (area[0], area[1])
+        check(area[2:] == [479, 437], f"client area {area[2]} x {area[3]}")
+        window.wait_until(lambda: layout_holds(window) if not _failed(layout_holds, window)
+                          else None, timeout=20)
+        window.keep("window-layout.png")
+        run_and_save(window, session)
+        window.click_control_at(240, 420)  # the window, outside every control
+        window.key("Escape")
+        check(process.wait(timeout=30) == 0, f"exit status {process.returncode}")
+    finally:
+        if process.poll() is None:
+            process.kill()
+            process.wait()
+    print("window case passed")
+
+
+def _failed(check_function, window):
+    try:
+        check_function(window)
+        return False
+    except AssertionError:
+        return True
+
+
+if __name__ == "__main__":
+    main()

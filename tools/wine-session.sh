@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# One Wine session for the Windows tests: a fresh Wine prefix and an Xvfb
+# server of its own, made once per test run and shared by every Windows case.
+#
+#   wine-session.sh start DIR                  new prefix DIR/prefix, Xvfb, wineboot --init
+#   wine-session.sh run DIR PROGRAM [ARGS...]  runs a Windows program in the session
+#   wine-session.sh stop DIR                   ends the session's wineserver and Xvfb
+#
+# Run as root, `start` also mounts a 1 MiB tmpfs on DIR/small-disk, a disk
+# that the save tests can fill (Wine sees it through its drive Z:).
+#
+# ctest runs `start` and `stop` as the setup and cleanup of the fixture that
+# every Windows test requires, and `run` is the build's cross-compiling
+# emulator, so the core's test programs run through it as well.
+set -euo pipefail
+
+command=${1:?usage: wine-session.sh start|run|stop DIR [PROGRAM ARGS...]}
+dir=$(realpath -m "${2:?the session folder is missing}")
+shift 2
+
+export WINEPREFIX="$dir/prefix"
+export WINEDEBUG=-all
+# No Mono or Gecko: the programs need neither, and Wine would offer to fetch them.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEARCH=win64
+# No menu entries or file associations in the Linux desktop for what the
+# tests install into the prefix.
+export WINEDLLOVERRIDES="$WINEDLLOVERRIDES;winemenubuilder.exe=d"
+# Command lines and file names pass between Linux and Windows as UTF-8.
+export LC_ALL=C.UTF-8
+
+session_display() {
+    [ -s "$dir/display" ] || { echo "no Wine session in $dir: run 'start' first" >&2; exit 125; }
+    cat "$dir/display"
+}
+
+stop() {
+    if [ -d "$WINEPREFIX" ]; then
+        wineserver -k 2>/dev/null || true
+        wineserver -w 2>/dev/null || true
+    fi
+    if mountpoint -q "$dir/small-disk" 2>/dev/null; then
+        umount -l "$dir/small-disk" || true
+    fi
+    if [ -s "$dir/xvfb.pid" ]; then
+        kill "$(cat "$dir/xvfb.pid")" 2>/dev/null || true
+    fi
+    rm -f "$dir/display" "$dir/xvfb.pid"
+}
+
+start() {
+    stop
+    rm -rf "$WINEPREFIX"
+    mkdir -p "$dir"
+    # Xvfb picks a free display number and writes it to the descriptor.
+    exec {fd}<> <(:)
+    Xvfb -displayfd "$fd" -screen 0 1280x1024x24 -nolisten tcp >"$dir/xvfb.log" 2>&1 &
+    echo $! >"$dir/xvfb.pid"
+    local number=""
+    for _ in $(seq 100); do
+        read -r -t 0.1 -u "$fd" number && break
+    done
+    exec {fd}<&-
+    [ -n "$number" ] || { echo "Xvfb did not start (see $dir/xvfb.log)" >&2; stop; exit 1; }
+    echo ":$number" >"$dir/display"
+    export DISPLAY=":$number"
+    # The small disk exists only where it could be mounted.
+    rmdir "$dir/small-disk" 2>/dev/null || true
+    if [ "$(id -u)" -eq 0 ]; then
+        mkdir -p "$dir/small-disk"
+        mount -t tmpfs -o size=1m tmpfs "$dir/small-disk" 2>/dev/null || {
+            rmdir "$dir/small-disk"
+            echo "no small disk: a tmpfs cannot be mounted here"
+        }
+    fi
+    local began=$SECONDS
+    wineboot --init
+    wineserver -w
+    echo "Wine prefix made in $((SECONDS - began)) s; display $DISPLAY"
+}
+
+case $command in
+    start) start ;;
+    stop) stop ;;
+    run)
+        DISPLAY=$(session_display)
+        export DISPLAY
+        exec wine "$@"
+        ;;
+    *) echo "unknown command: $command" >&2; exit 2 ;;
+esac
