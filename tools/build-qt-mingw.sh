@@ -1,35 +1,55 @@
 #!/usr/bin/env bash
-# Cross-compiles a minimal, static Qt 6.4.2 (qtbase: Core, Gui, Widgets, Test,
-# the windows platform plugin, the windowsvista style, the gif and ico image
-# plugins) for x86_64-w64-mingw32 from Debian 12's qt6-base source, with the
-# host's Qt 6.4.2 tools (moc, rcc, uic) as QT_HOST_PATH, and packs the
-# install prefix as a tar.xz.
+# Builds the Qt that the Windows build links, on a machine that has no
+# ready-made copy: Qt 6.4.2's qtbase (Core, Gui, Widgets, Test, the windows
+# platform plugin, the windowsvista style, the gif, ico and png image plugins)
+# as static libraries for x86_64-w64-mingw32, from Debian 12's own qt6-base
+# source package (the same version as the host's Qt, whose moc, rcc and uic
+# serve as the host tools). About an hour on 2 cores and 6 GB of disk.
 #
-# Usage: build-qt-mingw.sh [STAGE...]   stages: deps source clean configure build install pack
-#        (no stage: all of them, in that order)
-# Environment: WORK (default ./qt-mingw-work), JOBS (default 2), PREFIX
-#        (default $WORK/qt6-mingw), TOOLCHAIN (default: cmake/mingw-w64-x86_64.cmake of this project)
+# Usage: tools/build-qt-mingw.sh [STAGE...]
+#   stages: deps sources source configure build install pack
+#   (no stage: deps sources source configure build install)
+# The result is PREFIX, by default build/qt6-mingw in the source tree, where
+# `make windows` then finds it ready; `pack` also makes the tarball
+# qt6-mingw-x86_64-static-6.4.2.tar.xz beside it, for other machines
+# (make windows QT_MINGW_TARBALL=...).
+# Environment: WORK (default build/qt-mingw-work), JOBS (default 2),
+#   PREFIX (default build/qt6-mingw), TOOLCHAIN (default the project's).
 set -euo pipefail
 
-WORK=${WORK:-$PWD/qt-mingw-work}
+ROOT=$(cd "$(dirname "$0")/.." && pwd)
+WORK=${WORK:-$ROOT/build/qt-mingw-work}
 JOBS=${JOBS:-2}
-PREFIX=${PREFIX:-$WORK/qt6-mingw}
-TOOLCHAIN=${TOOLCHAIN:-$(cd "$(dirname "$0")/../cmake" && pwd)/mingw-w64-x86_64.cmake}
+PREFIX=${PREFIX:-$ROOT/build/qt6-mingw}
+TOOLCHAIN=${TOOLCHAIN:-$ROOT/cmake/mingw-w64-x86_64.cmake}
 QT_VERSION=6.4.2
 DEB_VERSION=6.4.2+dfsg-10
-SRC=$WORK/src/qt6-base-6.4.2+dfsg
+SRC=$WORK/src/qt6-base-$QT_VERSION+dfsg
 BUILD=$WORK/build-qt
-TARBALL=$WORK/qt6-mingw-x86_64-static-$QT_VERSION.tar.xz
+TARBALL=$(dirname "$PREFIX")/qt6-mingw-x86_64-static-$QT_VERSION.tar.xz
 NICE=(nice -n 19)
+SUDO=""
+[ "$(id -u)" -ne 0 ] && SUDO="sudo"
 
 stamp() { echo "== $(date -u +%H:%M:%S) $*"; }
 
 deps() {
     stamp deps
     export DEBIAN_FRONTEND=noninteractive
-    local pkgs=(g++-mingw-w64-x86-64-posix mingw-w64 cmake ninja-build perl
-                qt6-base-dev qt6-base-dev-tools dpkg-dev xz-utils)
-    apt-get -o DPkg::Lock::Timeout=900 install -y -qq --no-install-recommends "${pkgs[@]}"
+    $SUDO apt-get install -y -qq --no-install-recommends g++-mingw-w64-x86-64-posix mingw-w64 \
+        cmake ninja-build perl qt6-base-dev qt6-base-dev-tools dpkg-dev xz-utils
+}
+
+# apt-get source needs a deb-src line for bookworm; one is added if none is there.
+sources() {
+    stamp sources
+    if apt-get source --print-uris "qt6-base=$DEB_VERSION" >/dev/null 2>&1; then
+        return
+    fi
+    echo "adding deb-src for bookworm: /etc/apt/sources.list.d/velquin-deb-src.list"
+    echo "deb-src http://deb.debian.org/debian bookworm main" |
+        $SUDO tee /etc/apt/sources.list.d/velquin-deb-src.list >/dev/null
+    $SUDO apt-get update -qq
 }
 
 source_() {
@@ -37,25 +57,22 @@ source_() {
     mkdir -p "$WORK/src"
     cd "$WORK/src"
     if [ ! -d "$SRC" ]; then
-        # deb-src for bookworm must be configured; the version matches the host's Qt.
+        # apt checks the files against the signed archive; dpkg-source checks
+        # them against the .dsc.
         apt-get source --download-only "qt6-base=$DEB_VERSION"
         dpkg-source -x "qt6-base_$DEB_VERSION.dsc"
     fi
-    # The dfsg tarball lacks src/3rdparty/wintab (WACOM's tablet header,
-    # Files-Excluded in debian/copyright): the windows plugin needs it only
-    # for tablet events, so that feature is switched off below. The other
-    # removed parts (sqlite, iaccessible2, gradle) are not used by this build.
+    # The dfsg source lacks src/3rdparty/wintab (a tablet header that Debian
+    # removes): the windows plugin needs it only for tablet events, which are
+    # switched off below.
 }
 
 configure() {
     stamp configure
-    # Direct2D itself must stay on: Qt 6.4.2's DirectWrite font code is built
-    # only with it while the windows plugin and the font database call it
-    # whenever DirectWrite is on (-DFEATURE_direct2d=OFF links with undefined
-    # QWindowsDirectWriteFontDatabase and createDirectWriteFace). Switching
-    # off Direct2D 1.1 only leaves out the direct2d platform plugin.
+    # Direct2D must stay on: Qt 6.4.2 builds its DirectWrite font code only
+    # with it, and the windows plugin calls that code whenever DirectWrite is on.
+    # Direct2D 1.1 off leaves out only the direct2d platform plugin.
     mkdir -p "$BUILD"
-    cd "$BUILD"
     "${NICE[@]}" cmake -S "$SRC" -B "$BUILD" -G Ninja \
         -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" \
         -DCMAKE_INSTALL_PREFIX="$PREFIX" \
@@ -83,45 +100,39 @@ configure() {
         -DFEATURE_testlib=ON -DFEATURE_widgets=ON -DFEATURE_gui=ON \
         -DFEATURE_gif=ON -DFEATURE_ico=ON -DFEATURE_png=ON \
         -DFEATURE_accessibility=ON \
-        2>&1 | tee "$WORK/qt-configure.log"
+        >"$WORK/qt-configure.log" 2>&1 || { tail -30 "$WORK/qt-configure.log"; exit 1; }
 }
 
 build() {
     stamp build
-    # Wall and CPU time of the whole build (CPU time counts all compilers).
-    /usr/bin/time -o "$WORK/qt-build.time" -f "wall=%e s user=%U s sys=%S s maxrss=%M KiB" \
-        "${NICE[@]}" cmake --build "$BUILD" --parallel "$JOBS" > "$WORK/qt-build.log" 2>&1
-    tail -3 "$WORK/qt-build.log"
-    cat "$WORK/qt-build.time"
+    local began=$SECONDS
+    "${NICE[@]}" cmake --build "$BUILD" --parallel "$JOBS" >"$WORK/qt-build.log" 2>&1 ||
+        { tail -30 "$WORK/qt-build.log"; exit 1; }
+    echo "built in $((SECONDS - began)) s"
 }
 
 install_() {
     stamp install
     rm -rf "$PREFIX"
-    cmake --install "$BUILD" 2>&1 | tail -2
+    cmake --install "$BUILD" >"$WORK/qt-install.log" 2>&1
+    # The mark that `make windows` leaves on an unpacked Qt: this one is ready too.
+    touch "$PREFIX/.unpacked"
     du -sh "$PREFIX"
 }
 
 pack() {
     stamp pack
-    cd "$(dirname "$PREFIX")"
-    # Single-threaded xz at -9e: the tarball is made once and read many times.
-    "${NICE[@]}" tar -cf - "$(basename "$PREFIX")" | "${NICE[@]}" xz -9e -T1 > "$TARBALL"
+    tar -C "$(dirname "$PREFIX")" --exclude=.unpacked -cf - "$(basename "$PREFIX")" | "${NICE[@]}" xz -9 -T1 >"$TARBALL"
     ls -l "$TARBALL"
 }
 
-clean() {
-    stamp clean
-    rm -rf "$BUILD" "$PREFIX"
-}
-
 stages=("$@")
-[ ${#stages[@]} -eq 0 ] && stages=(deps source clean configure build install pack)
+[ ${#stages[@]} -eq 0 ] && stages=(deps sources source configure build install)
 for s in "${stages[@]}"; do
     case $s in
         deps) deps ;;
+        sources) sources ;;
         source) source_ ;;
-        clean) clean ;;
         configure) configure ;;
         build) build ;;
         install) install_ ;;

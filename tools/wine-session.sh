@@ -37,7 +37,6 @@ session_display() {
 stop() {
     if [ -d "$WINEPREFIX" ]; then
         wineserver -k 2>/dev/null || true
-        wineserver -w 2>/dev/null || true
     fi
     if mountpoint -q "$dir/small-disk" 2>/dev/null; then
         umount -l "$dir/small-disk" || true
@@ -52,15 +51,17 @@ start() {
     stop
     rm -rf "$WINEPREFIX"
     mkdir -p "$dir"
-    # Xvfb picks a free display number and writes it to the descriptor.
-    exec {fd}<> <(:)
-    Xvfb -displayfd "$fd" -screen 0 1280x1024x24 -nolisten tcp >"$dir/xvfb.log" 2>&1 &
+    # Xvfb picks a free display number and writes it into the file.
+    rm -f "$dir/display.number"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$dir/display.number" \
+        >"$dir/xvfb.log" 2>&1 &
     echo $! >"$dir/xvfb.pid"
     local number=""
-    for _ in $(seq 100); do
-        read -r -t 0.1 -u "$fd" number && break
+    for _ in $(seq 600); do
+        number=$(tr -dc 0-9 <"$dir/display.number")
+        [ -n "$number" ] && break
+        sleep 0.1
     done
-    exec {fd}<&-
     [ -n "$number" ] || { echo "Xvfb did not start (see $dir/xvfb.log)" >&2; stop; exit 1; }
     echo ":$number" >"$dir/display"
     export DISPLAY=":$number"
@@ -74,8 +75,16 @@ start() {
         }
     fi
     local began=$SECONDS
-    wineboot --init
-    wineserver -w
+    # A wineserver that stays until `stop`, so that Wine's own background
+    # programs (services, the desktop) start once, here, with their output
+    # in the log: started by a test's program they would hold that test's
+    # output pipes open after it ends.
+    mkdir -p "$WINEPREFIX"
+    wineserver -p >>"$dir/wine.log" 2>&1
+    wineboot --init >>"$dir/wine.log" 2>&1 || { tail "$dir/wine.log" >&2; exit 1; }
+    # The desktop process (explorer.exe /desktop) starts with the first
+    # program that opens a window; rundll32 opens a hidden one.
+    wine rundll32.exe user32.dll,GetDesktopWindow >>"$dir/wine.log" 2>&1
     echo "Wine prefix made in $((SECONDS - began)) s; display $DISPLAY"
 }
 

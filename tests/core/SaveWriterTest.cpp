@@ -86,15 +86,11 @@ private:
 };
 #endif
 
-bool RunningAsRoot() {
 #ifdef __linux__
+bool RunningAsRoot() {
     return ::geteuid() == 0;
-#else
-    return false;
-#endif
 }
 
-#ifdef __linux__
 constexpr uid_t kNobody = 65534;
 
 // Runs `save` in a child process, set up by `prepare` (which runs in the child
@@ -206,6 +202,7 @@ TEST_F(SaveWriterFaults, RefusalsKnownBeforeWriting) {
         {in("/missing/a.txt"), SaveOutcome::NoFolder},
         {in("/old.txt/a.txt"), SaveOutcome::NoFolder},  // a file where a folder should be
     };
+#ifdef __linux__
     // A row whose target this test makes first; the name stays in the folder.
     const auto placed = [&](const char* name, bool made, SaveOutcome outcome) {
         if (made) {
@@ -214,7 +211,6 @@ TEST_F(SaveWriterFaults, RefusalsKnownBeforeWriting) {
         }
         return made;
     };
-#ifdef __linux__
     ASSERT_TRUE(placed("/pipe.txt",
                        ::mkfifo(QFile::encodeName(in("/pipe.txt")).constData(), 0644) == 0,
                        SaveOutcome::NotRegularFile));

@@ -4,6 +4,7 @@
 //
 //   window_probe client TITLE   prints "x y width height": the client area of the
 //                               visible top-level window TITLE, in screen pixels
+//   window_probe area HANDLE    the same for the window HANDLE, as `windows` prints it
 //   window_probe windows        prints one line per visible top-level window:
 //                               its handle, its class and its title
 //   window_probe close TITLE    asks the window TITLE to close (WM_CLOSE), as its
@@ -12,6 +13,7 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -64,9 +66,8 @@ HWND FindTopWindow(const std::wstring& title) {
     return nullptr;
 }
 
-int PrintClientArea(const std::wstring& title) {
-    const HWND window = FindTopWindow(title);
-    if (window == nullptr) {
+int PrintClientArea(HWND window) {
+    if (window == nullptr || IsWindow(window) == FALSE) {
         return 1;
     }
     RECT client{};
@@ -95,7 +96,10 @@ int PrintWindows() {
 int wmain(int argc, wchar_t** argv) {
     const std::wstring command = argc > 1 ? argv[1] : L"";
     if (command == L"client" && argc == 3) {
-        return PrintClientArea(argv[2]);
+        return PrintClientArea(FindTopWindow(argv[2]));
+    }
+    if (command == L"area" && argc == 3) {
+        return PrintClientArea(reinterpret_cast<HWND>(std::wcstoull(argv[2], nullptr, 16)));
     }
     if (command == L"close" && argc == 3) {
         return AskToClose(argv[2]);
@@ -103,6 +107,6 @@ int wmain(int argc, wchar_t** argv) {
     if (command == L"windows" && argc == 2) {
         return PrintWindows();
     }
-    std::fputs("usage: window_probe client TITLE | close TITLE | windows\n", stderr);
+    std::fputs("usage: window_probe client TITLE | area HANDLE | close TITLE | windows\n", stderr);
     return 2;
 }

@@ -51,6 +51,12 @@ class WineWindow:
         result = self.session.run(self.probe, "client", TITLE)
         return [int(v) for v in result.stdout.split()] if result.returncode == 0 else None
 
+    def area(self, handle):
+        """(x, y, width, height) of the client area of the window `handle`."""
+        result = self.session.run(self.probe, "area", handle)
+        check(result.returncode == 0, f"no window {handle}")
+        return [int(v) for v in result.stdout.split()]
+
     def windows(self):
         """{handle: (class, title)} of the visible top-level windows."""
         result = self.session.run(self.probe, "windows")
@@ -131,11 +137,18 @@ def layout_holds(window):
     return True
 
 
-def new_window(window, known, timeout=30):
+def new_window(window, known, class_name=None, timeout=30):
+    """The handle of a visible window that is not in `known`, of the class."""
     def appeared():
-        fresh = {h: v for h, v in window.windows().items() if h not in known}
-        return next(iter(fresh.items())) if fresh else None
-    return wine.wait_for(appeared, timeout, "no new window appeared")
+        fresh = [h for h, (c, _) in window.windows().items()
+                 if h not in known and class_name in (None, c)]
+        return fresh[0] if fresh else None
+    return wine.wait_for(appeared, timeout, f"no new window of class {class_name}")
+
+
+def click_at(window, x, y):
+    e2e.run_x(window.display, "xdotool", "mousemove", "--sync", str(x), str(y))
+    e2e.run_x(window.display, "xdotool", "click", "1")
 
 
 def gone(window, handle, timeout=30):
@@ -163,17 +176,29 @@ def run_and_save(window, session):
 
     known = window.windows()
     window.click_control_at(*SAVE_NUMBERS_BUTTON)
-    handle, (class_name, title) = new_window(window, known)
-    time.sleep(1.0)  # the dialog's name box takes the focus once it is shown
+    dialog = new_window(window, known)
+    # A click on the dialog's margin makes it the active window; its name box
+    # has the focus, which Alt+N (the name box's key) keeps.
+    x, y, _, _ = window.area(dialog)
+    click_at(window, x + 4, y + 4)
+    window.key("alt+n")
     window.type_text(f"{SAVE_FOLDER}\\list.txt")
     window.key("Return")
-    # The system's dialog asks before it replaces the older file.
-    question, _ = new_window(window, {**known, handle: None})
-    window.key("Return")
+    # The system's dialog asks before it replaces the older file: Yes (Alt+Y).
+    question = new_window(window, {**known, dialog: None})
+    time.sleep(1.0)  # the question takes the focus once it is shown
+    window.keep("window-replace-question.png")
+    window.key("alt+y")
     gone(window, question)
-    gone(window, handle)
-    message, (_, message_title) = new_window(window, known)
+    gone(window, dialog)
+    message = new_window(window, known)
+    message_title = window.windows()[message][1]
     check(message_title == "消息", f"after the save: {message_title!r}")
+    time.sleep(1.0)
+    # A click on the message's margin gives it the keyboard; Enter is its OK.
+    x, y, width, _ = window.area(message)
+    click_at(window, x + width // 2, y + 3)
+    time.sleep(0.5)
     window.keep("window-saved.png")
     window.key("Return")
     gone(window, message)
@@ -194,10 +219,14 @@ def main():
         area = wine.wait_for(window.client_area, 60, f"no window titled {TITLE!r}")
         window.origin = (area[0], area[1])
         check(area[2:] == [479, 437], f"client area {area[2]} x {area[3]}")
-        window.wait_until(lambda: layout_holds(window) if not _failed(layout_holds, window)
-                          else None, timeout=20)
+        wait_for_layout(window)
         window.keep("window-layout.png")
-        run_and_save(window, session)
+        try:
+            run_and_save(window, session)
+        except AssertionError:
+            window.keep("window-failure.png")
+            print("windows at the failure:", window.windows(), file=sys.stderr)
+            raise
         window.click_control_at(240, 420)  # the window, outside every control
         window.key("Escape")
         check(process.wait(timeout=30) == 0, f"exit status {process.returncode}")
@@ -208,12 +237,22 @@ def main():
     print("window case passed")
 
 
-def _failed(check_function, window):
+def wait_for_layout(window, timeout=20):
+    """Waits until the layout holds; fails with the last rule that did not."""
+    failure = None
+
+    def holds():
+        nonlocal failure
+        try:
+            return layout_holds(window)
+        except AssertionError as error:
+            failure = error
+            return False
+
     try:
-        check_function(window)
-        return False
-    except AssertionError:
-        return True
+        window.wait_until(holds, timeout=timeout)
+    except AssertionError as timeout_error:
+        raise (failure or timeout_error) from None
 
 
 if __name__ == "__main__":

@@ -11,6 +11,7 @@ and builds a `Wine` from the first two arguments.
 import os
 import subprocess
 import sys
+import tempfile
 import time
 
 
@@ -27,9 +28,16 @@ class Wine:
         return [self.script, "run", self.folder, program, *args]
 
     def run(self, program, *args, timeout=120, **kwargs):
-        """Runs a Windows program to its end; a CompletedProcess with bytes."""
-        return subprocess.run(self.command(program, *args), capture_output=True,
-                              timeout=timeout, **kwargs)
+        """Runs a Windows program to its end; a CompletedProcess with bytes.
+        The output goes through files, not pipes: a background program of
+        Wine's that the program starts would keep a pipe open after its end."""
+        with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err:
+            process = subprocess.run(self.command(program, *args), stdout=out, stderr=err,
+                                     timeout=timeout, **kwargs)
+            out.seek(0)
+            err.seek(0)
+            process.stdout, process.stderr = out.read(), err.read()
+        return process
 
     def start(self, program, *args, **kwargs):
         return subprocess.Popen(self.command(program, *args), **kwargs)
