@@ -3,7 +3,7 @@
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
 .PHONY: all deps configure build run test test-tsan test-debug bench install \
-        package screenshot format lint clean windows
+        package screenshot format lint clean windows test-windows
 
 all: build
 
@@ -22,11 +22,13 @@ run: build
 test: build
 	ctest --preset release
 	$(MAKE) --no-print-directory test-tsan
+	$(MAKE) --no-print-directory test-windows
 
 # The Windows executables, cross-built with MinGW-w64 against a static Qt for
-# Windows: $(WINDOWS_BIN_DIR)/velquin.exe and velquin-cli.exe. The Qt is
-# unpacked from QT_MINGW_TARBALL into build/qt6-mingw; tools/build-qt-mingw.sh
-# makes that tarball from Debian's source where none is at hand.
+# Windows: $(WINDOWS_BIN_DIR)/velquin.exe and velquin-cli.exe, and the
+# packages build/windows/velquin-<version>-win64.zip and -win64-setup.exe. The Qt is
+# unpacked from QT_MINGW_TARBALL into build/qt6-mingw; where no tarball is at
+# hand, tools/build-qt-mingw.sh builds that Qt from Debian's source in place.
 QT_MINGW_TARBALL ?= ../shared/windows/qt6-mingw-x86_64-static-6.4.2.tar.xz
 QT_MINGW_PREFIX := build/qt6-mingw
 WINDOWS_BIN_DIR := build/windows/src
@@ -34,10 +36,18 @@ WINDOWS_BIN_DIR := build/windows/src
 windows: deps $(QT_MINGW_PREFIX)/.unpacked
 	cmake --preset windows
 	cmake --build --preset windows -j $(JOBS)
+	cd build/windows && cpack
+
+# The Windows build's tests under Wine: the core's tests, velquin-cli.exe, the
+# window program and the installer, in one fresh Wine session (see the README).
+test-windows: windows
+	cmake --build build/windows -j $(JOBS)
+	ctest --preset windows
 
 $(QT_MINGW_PREFIX)/.unpacked:
 	@test -f "$(QT_MINGW_TARBALL)" || { echo "No Qt for Windows at $(QT_MINGW_TARBALL):" \
-	    "make one with tools/build-qt-mingw.sh and give its path as QT_MINGW_TARBALL=..." >&2; exit 1; }
+	    "build one with tools/build-qt-mingw.sh (about an hour), or give a tarball's path" \
+	    "as QT_MINGW_TARBALL=..." >&2; exit 1; }
 	mkdir -p build
 	tar -xJf "$(QT_MINGW_TARBALL)" -C build
 	touch $@

@@ -11,6 +11,10 @@ set(VELQUIN_WINDOWS_LICENSE ${PROJECT_BINARY_DIR}/packaging/LICENSE.txt)
 file(WRITE ${VELQUIN_WINDOWS_LICENSE} "${VELQUIN_LICENSE_TEXT}")
 install(FILES ${VELQUIN_WINDOWS_LICENSE} DESTINATION .)
 
+# CPack installs the two programs without building every target first (the
+# Windows tests are built only for `make test-windows`).
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY TRUE)
+
 set(CPACK_GENERATOR ZIP NSIS)
 set(CPACK_PACKAGE_NAME ${VELQUIN_PACKAGE_NAME})
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -28,7 +32,7 @@ set(CPACK_NSIS_PACKAGE_NAME ${VELQUIN_PROGRAM_NAME})
 set(CPACK_NSIS_URL_INFO_ABOUT ${VELQUIN_HOMEPAGE})
 set(CPACK_VELQUIN_MAIN_PROGRAM ${VELQUIN_EXECUTABLE_NAME}.exe)
 set(CPACK_VELQUIN_SHORTCUT_NAME ${VELQUIN_PROGRAM_NAME})
-set(CPACK_VELQUIN_INSTALLER_ICON ${PROJECT_SOURCE_DIR}/src/media/windows/velquin.ico)
+set(CPACK_VELQUIN_INSTALLER_ICON ${PROJECT_SOURCE_DIR}/src/platform/windows/resources/velquin.ico)
 # CPack looks for NSIS.template.in on the module path first.
 list(PREPEND CMAKE_MODULE_PATH ${PROJECT_SOURCE_DIR}/packaging/windows)
 include(CPack)
