@@ -21,6 +21,8 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "The Velquin developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "QQ Mail address list maker")
 set(CPACK_PACKAGE_FILE_NAME ${VELQUIN_PACKAGE_NAME}-${PROJECT_VERSION}-win64)
+# The installer, where CPack leaves it; the Wine tests install from it.
+set(VELQUIN_WINDOWS_INSTALLER ${PROJECT_BINARY_DIR}/${CPACK_PACKAGE_FILE_NAME}-setup.exe)
 set(CPACK_PACKAGE_INSTALL_DIRECTORY ${VELQUIN_PROGRAM_NAME})
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY ${VELQUIN_PROGRAM_NAME})
 set(CPACK_RESOURCE_FILE_LICENSE ${VELQUIN_WINDOWS_LICENSE})
@@ -36,6 +38,3 @@ set(CPACK_VELQUIN_INSTALLER_ICON ${PROJECT_SOURCE_DIR}/src/platform/windows/reso
 # CPack looks for NSIS.template.in on the module path first.
 list(PREPEND CMAKE_MODULE_PATH ${PROJECT_SOURCE_DIR}/packaging/windows)
 include(CPack)
-
-# The installer, where CPack leaves it; the Wine tests install from it.
-set(VELQUIN_WINDOWS_INSTALLER ${PROJECT_BINARY_DIR}/${CPACK_PACKAGE_FILE_NAME}-setup.exe)

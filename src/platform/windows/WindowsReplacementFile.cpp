@@ -37,8 +37,14 @@ std::wstring TempPathFor(const QString& targetPath) {
 
 // Whether the existing target may be written: opened for writing and closed
 // again at once, sharing everything, so that a read-only file or one that
-// another program holds locked is refused before anything is made.
+// another program holds locked is refused before anything is made. The
+// read-only attribute is read first: Wine, run by root, lets such a file be
+// opened for writing where Windows refuses.
 DWORD CheckWritable(const std::wstring& path) {
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
+        return ERROR_ACCESS_DENIED;
+    }
     const HANDLE handle = CreateFileW(path.c_str(), GENERIC_WRITE,
                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                       nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
