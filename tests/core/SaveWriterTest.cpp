@@ -196,7 +196,9 @@ TEST_F(SaveWriterFaults, RefusalsKnownBeforeWriting) {
         QString path;
         SaveOutcome outcome;
     };
-    const auto in = [&](const char* name) { return folder_ + QString::fromLatin1(name); };
+    const auto in = [&](const char* name) -> QString {
+        return folder_ + QString::fromLatin1(name);
+    };
     std::vector<Refusal> cases = {
         {in("/sub"), SaveOutcome::IsFolder},
         {in("/missing/a.txt"), SaveOutcome::NoFolder},
