@@ -21,8 +21,6 @@ public:
     // that may take the focus is activated.
     static void Load(ShellWindow& window);
 
-    IdleNotifier& Idle() { return idle_; }
-
 private:
     IdleNotifier idle_;
 };

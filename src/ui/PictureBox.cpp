@@ -80,10 +80,6 @@ void PictureBox::SetOverlay(Overlay overlay) {
     update();
 }
 
-int PictureBox::CurrentFrameIndex() const {
-    return static_cast<int>(current_);
-}
-
 void PictureBox::StartAnimation() {
     if (frames_.size() > 1) {
         animationClock_.start();

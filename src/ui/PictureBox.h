@@ -31,8 +31,6 @@ public:
     bool HasPicture() const { return !frames_.empty(); }
     // The frame shown now; a null image when the box is empty.
     QImage CurrentFrame() const;
-    // Its index among the picture's frames, 0 for the first.
-    int CurrentFrameIndex() const;
 
     void SetBackgroundColour(const QColor& colour);
     const QColor& BackgroundColour() const { return background_; }

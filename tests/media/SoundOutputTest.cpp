@@ -1,4 +1,3 @@
-#include "RecordingSoundOutput.h"
 #include "media/MediaAssets.h"
 #include "media/SoundOutput.h"
 
@@ -13,17 +12,6 @@ TEST(SystemSoundOutput, PlayReturnsWhetherOrNotThereIsADevice) {
     ASSERT_NE(output, nullptr);
     output->Play(MediaAssets::VoicePrompt2());
     output->Play(MediaAssets::VoicePrompt1());
-}
-
-TEST(RecordingSoundOutput, RemembersEveryClipInOrder) {
-    RecordingSoundOutput output;
-    output.Play(MediaAssets::VoicePrompt1());
-    output.Play(MediaAssets::VoicePrompt2());
-    ASSERT_EQ(output.PlayCount(), 2);
-    EXPECT_EQ(output.PlayedClips()[0], MediaAssets::VoicePrompt1());
-    EXPECT_EQ(output.PlayedClips()[1], MediaAssets::VoicePrompt2());
-    output.Forget();
-    EXPECT_EQ(output.PlayCount(), 0);
 }
 
 }  // namespace
