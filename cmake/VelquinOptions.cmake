@@ -42,6 +42,8 @@ function(velquin_add_gtest name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE velquin_options GTest::gtest ${ARG_LIBS})
+    # ProgramFacts.h, made from tests/ProgramFacts.h.in.
+    target_include_directories(${name} PRIVATE ${PROJECT_BINARY_DIR}/tests/generated)
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES
         LABELS "${ARG_LABELS}"

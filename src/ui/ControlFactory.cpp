@@ -21,7 +21,17 @@
 
 namespace {
 
-using ControlLayout::ControlSpec;
+using ControlLayout::Box;
+using ControlLayout::ButtonRow;
+using ControlLayout::DisplayRow;
+using ControlLayout::FileDialogRow;
+using ControlLayout::GroupBoxRow;
+using ControlLayout::InputRow;
+using ControlLayout::LabelRow;
+using ControlLayout::PictureRow;
+using ControlLayout::StatusBarRow;
+using ControlLayout::TimerRow;
+using ControlLayout::WindowGeometry;
 
 // The bar sits under a white percentage label: a dark groove and a mid-blue
 // fill keep white text legible over the empty and the filled part alike.
@@ -38,69 +48,70 @@ QColor ColourOf(int value, const QWidget& window) {
 
 }  // namespace
 
-ControlFactory::ControlFactory(QWidget& window, ControlLayout::WindowSpec windowSpec)
-    : window_(window), windowSpec_(windowSpec) {
+ControlFactory::ControlFactory(QWidget& window, WindowGeometry geometry)
+    : window_(window), geometry_(geometry) {
     TextDisplayAccessible::Install();
 }
 
 template <typename Widget>
-Widget* ControlFactory::Place(Widget* widget, const ControlSpec& spec) {
-    widget->setObjectName(QString::fromUtf8(spec.name));
+Widget* ControlFactory::Place(Widget* widget, const char* name, Box box, QStringView accessibleName,
+                              int tabOrder) {
+    widget->setObjectName(QString::fromUtf8(name));
     widget->hide();
-    widget->setGeometry(spec.left, spec.top, spec.width, spec.height);
-    widget->setEnabled(spec.enabled);
-    if (!spec.accessibleName.isEmpty()) {
-        widget->setAccessibleName(spec.accessibleName.toString());
+    widget->setGeometry(box.left, box.top, box.width, box.height);
+    if (!accessibleName.isEmpty()) {
+        widget->setAccessibleName(accessibleName.toString());
     }
-    placed_.push_back({widget, spec.visible, spec.tabOrder});
+    placed_.push_back({widget, tabOrder});
     return widget;
 }
 
-PictureBox* ControlFactory::Picture(QWidget& parent, const ControlSpec& spec) {
+PictureBox* ControlFactory::Picture(QWidget& parent, const PictureRow& row) {
     auto* box = new PictureBox(&parent);
-    box->SetBackgroundColour(ColourOf(spec.colour, window_));
-    return Place(box, spec);
+    box->SetBackgroundColour(ColourOf(row.background, window_));
+    return Place(box, row.name, row.box, row.accessibleName);
 }
 
-TransparentLabel* ControlFactory::Label(QWidget& parent, const ControlSpec& spec) {
+TransparentLabel* ControlFactory::Label(QWidget& parent, const LabelRow& row) {
     auto* label = new TransparentLabel(&parent);
-    label->SetText(spec.text.toString());
-    label->SetTextColour(ColourOf(spec.colour, window_));
-    return Place(label, spec);
+    label->SetText(row.text.toString());
+    label->SetTextColour(ColourOf(row.textColour, window_));
+    return Place(label, row.name, row.box, row.accessibleName);
 }
 
-QLineEdit* ControlFactory::EditBox(QWidget& parent, const ControlSpec& spec) {
+QLineEdit* ControlFactory::EditBox(QWidget& parent, const InputRow& row) {
     auto* box = new QLineEdit(&parent);
     // No length limit (Qt's default is 32,767): pasted text of any length
     // stays whole, its digit count shows, and the checks judge it.
     box->setMaxLength(std::numeric_limits<int>::max());
-    return Place(box, spec);
+    return Place(box, row.name, row.box, row.accessibleName, row.tabOrder);
 }
 
-ResultListView* ControlFactory::ReportList(QWidget& parent, const ControlSpec& spec,
+ResultListView* ControlFactory::ReportList(QWidget& parent, const InputRow& row,
                                            ResultListModel& model) {
     auto* view = new ResultListView(&parent);
     model.setParent(view);
     view->setModel(&model);
-    return Place(view, spec);
+    return Place(view, row.name, row.box, row.accessibleName, row.tabOrder);
 }
 
-DigitRowReadout* ControlFactory::DigitRow(QWidget& parent, const ControlSpec& spec) {
-    return Place(new DigitRowReadout(&parent), spec);
+DigitRowReadout* ControlFactory::DigitRow(QWidget& parent, const DisplayRow& row) {
+    return Place(new DigitRowReadout(&parent), row.name, row.box, row.accessibleName);
 }
 
-QGroupBox* ControlFactory::GroupBox(QWidget& parent, const ControlSpec& spec) {
-    return Place(new QGroupBox(spec.text.toString(), &parent), spec);
+QGroupBox* ControlFactory::GroupBox(QWidget& parent, const GroupBoxRow& row) {
+    return Place(new QGroupBox(row.caption.toString(), &parent), row.name, row.box, {});
 }
 
-QPushButton* ControlFactory::PushButton(QWidget& parent, const ControlSpec& spec) {
-    auto* button = new QPushButton(spec.text.toString(), &parent);
+QPushButton* ControlFactory::PushButton(QWidget& parent, const ButtonRow& row) {
+    auto* button = new QPushButton(row.caption.toString(), &parent);
     button->setAutoDefault(false);
     button->setDefault(false);
-    return Place(button, spec);
+    button->setEnabled(row.enabled);
+    return Place(button, row.name, row.box, {}, row.tabOrder);
 }
 
-QProgressBar* ControlFactory::ProgressBar(QWidget& parent, const ControlSpec& spec) {
+QProgressBar* ControlFactory::ProgressBar(QWidget& parent, const DisplayRow& row) {
     auto* bar = new RepaintingProgressBar(&parent);
     bar->setRange(0, kProgressFull);
     bar->setValue(0);
@@ -108,41 +119,38 @@ QProgressBar* ControlFactory::ProgressBar(QWidget& parent, const ControlSpec& sp
     bar->setOrientation(Qt::Horizontal);
     bar->setStyleSheet(QString::fromLatin1(kProgressBarStyle));
     bar->setFocusPolicy(Qt::NoFocus);
-    return Place(bar, spec);
+    return Place(bar, row.name, row.box, row.accessibleName);
 }
 
-QStatusBar* ControlFactory::StatusBar(QWidget& parent, const ControlSpec& spec) {
-    auto* bar = Place(new QStatusBar(&parent), spec);
+QStatusBar* ControlFactory::StatusBar(QWidget& parent, const StatusBarRow& row) {
+    const Box docked{0, geometry_.clientHeight - row.height, geometry_.clientWidth, row.height};
+    auto* bar = Place(new QStatusBar(&parent), row.name, docked, row.accessibleName);
     bar->setSizeGripEnabled(false);
-    bar->setGeometry(0, windowSpec_.clientHeight - spec.height, windowSpec_.clientWidth,
-                     spec.height);
     // Named by its layout row, the bar gives its message to assistive
     // technology as its description, whoever shows or clears it.
     QObject::connect(bar, &QStatusBar::messageChanged, bar, &QWidget::setAccessibleDescription);
     return bar;
 }
 
-QTimer* ControlFactory::Timer(QObject& parent, const ControlSpec& spec, int periodMs) {
+QTimer* ControlFactory::Timer(QObject& parent, const TimerRow& row) {
     auto* timer = new QTimer(&parent);
-    timer->setObjectName(QString::fromUtf8(spec.name));
-    timer->setInterval(periodMs);
-    if (periodMs > 0) {
-        timers_.emplace_back(timer, periodMs);
+    timer->setObjectName(QString::fromUtf8(row.name));
+    timer->setInterval(row.periodMs);
+    if (row.periodMs > 0) {
+        timers_.emplace_back(timer, row.periodMs);
     }
     return timer;
 }
 
-SaveDialogComponent* ControlFactory::FileDialog(QObject& parent, const ControlSpec& spec) {
+SaveDialogComponent* ControlFactory::FileDialog(QObject& parent, const FileDialogRow& row) {
     auto* dialog = new SaveDialogComponent(&parent);
-    dialog->setObjectName(QString::fromUtf8(spec.name));
+    dialog->setObjectName(QString::fromUtf8(row.name));
     return dialog;
 }
 
 void ControlFactory::Finish() {
     for (const Placed& control : placed_) {
-        if (control.visible) {
-            control.widget->show();
-        }
+        control.widget->show();
     }
     LinkFocusStops();
     for (const auto& [timer, periodMs] : timers_) {
@@ -152,8 +160,7 @@ void ControlFactory::Finish() {
 
 void ControlFactory::LinkFocusStops() {
     std::vector<Placed> stops = placed_;
-    std::erase_if(
-        stops, [](const Placed& control) { return control.tabOrder == ControlLayout::kNoTabStop; });
+    std::erase_if(stops, [](const Placed& control) { return control.tabOrder == kNoTabStop; });
     std::ranges::stable_sort(stops, {}, &Placed::tabOrder);
     for (std::size_t i = 0; i < stops.size(); ++i) {
         stops[i].widget->setFocusPolicy(Qt::StrongFocus);

@@ -21,48 +21,48 @@ class SaveDialogComponent;
 class TransparentLabel;
 
 // Makes the controls of one window from the rows of its layout table, one
-// function per kind of control, each returning the control typed: the object
-// name, parent, geometry, text, colour and enabled state come from the row.
-// Every widget is created hidden; Finish() then shows the visible ones, links
-// the focus stops in tab order and starts the timers that run from the start.
+// function per kind of control, each taking the row type of its kind and
+// returning the control typed. Every widget is created hidden; Finish() then
+// shows them, links the focus stops in tab order and starts the timers that
+// run from the start.
 class ControlFactory {
 public:
-    ControlFactory(QWidget& window, ControlLayout::WindowSpec windowSpec);
+    ControlFactory(QWidget& window, ControlLayout::WindowGeometry geometry);
 
     QWidget& Window() { return window_; }
 
-    PictureBox* Picture(QWidget& parent, const ControlLayout::ControlSpec& spec);
-    TransparentLabel* Label(QWidget& parent, const ControlLayout::ControlSpec& spec);
-    QLineEdit* EditBox(QWidget& parent, const ControlLayout::ControlSpec& spec);
+    PictureBox* Picture(QWidget& parent, const ControlLayout::PictureRow& row);
+    TransparentLabel* Label(QWidget& parent, const ControlLayout::LabelRow& row);
+    QLineEdit* EditBox(QWidget& parent, const ControlLayout::InputRow& row);
     // The list shows the rows of `store` through a model that it owns.
-    ResultListView* ReportList(QWidget& parent, const ControlLayout::ControlSpec& spec,
+    ResultListView* ReportList(QWidget& parent, const ControlLayout::InputRow& row,
                                ResultListModel& model);
     // Paints nothing: the text of the digit row for assistive technology.
-    DigitRowReadout* DigitRow(QWidget& parent, const ControlLayout::ControlSpec& spec);
-    QGroupBox* GroupBox(QWidget& parent, const ControlLayout::ControlSpec& spec);
-    QPushButton* PushButton(QWidget& parent, const ControlLayout::ControlSpec& spec);
-    QProgressBar* ProgressBar(QWidget& parent, const ControlLayout::ControlSpec& spec);
-    // Docked along the bottom edge across the whole client width.
-    QStatusBar* StatusBar(QWidget& parent, const ControlLayout::ControlSpec& spec);
-    // `periodMs` 0: stopped at start.
-    QTimer* Timer(QObject& parent, const ControlLayout::ControlSpec& spec, int periodMs);
-    SaveDialogComponent* FileDialog(QObject& parent, const ControlLayout::ControlSpec& spec);
+    DigitRowReadout* DigitRow(QWidget& parent, const ControlLayout::DisplayRow& row);
+    QGroupBox* GroupBox(QWidget& parent, const ControlLayout::GroupBoxRow& row);
+    QPushButton* PushButton(QWidget& parent, const ControlLayout::ButtonRow& row);
+    QProgressBar* ProgressBar(QWidget& parent, const ControlLayout::DisplayRow& row);
+    QStatusBar* StatusBar(QWidget& parent, const ControlLayout::StatusBarRow& row);
+    QTimer* Timer(QObject& parent, const ControlLayout::TimerRow& row);
+    SaveDialogComponent* FileDialog(QObject& parent, const ControlLayout::FileDialogRow& row);
 
     void Finish();
 
 private:
+    static constexpr int kNoTabStop = -1;
+
     struct Placed {
         QWidget* widget;
-        bool visible;
         int tabOrder;
     };
 
     template <typename Widget>
-    Widget* Place(Widget* widget, const ControlLayout::ControlSpec& spec);
+    Widget* Place(Widget* widget, const char* name, ControlLayout::Box box,
+                  QStringView accessibleName, int tabOrder = kNoTabStop);
     void LinkFocusStops();
 
     QWidget& window_;
-    ControlLayout::WindowSpec windowSpec_;
+    ControlLayout::WindowGeometry geometry_;
     std::vector<Placed> placed_;
     std::vector<std::pair<QTimer*, int>> timers_;
 };

@@ -1,16 +1,15 @@
 #include "ui/ControlLayout.h"
 
+#include "dashboard/DashboardFormats.h"
+#include "generation/CoreMessages.h"
 #include "ui/ControlFactory.h"
 #include "ui/ControlNames.h"
 #include "ui/PictureBox.h"
 #include "ui/ResultListModel.h"
 #include "ui/WindowTexts.h"
 
-#include "generation/CoreMessages.h"
-
 #include <QGroupBox>
 
-#include <array>
 #include <cstddef>
 
 namespace ControlLayout {
@@ -23,19 +22,16 @@ constexpr int kGrey = 0x606060;
 constexpr int kWhite = 0xffffff;
 constexpr int kSplashTickMs = 1000;
 
-constexpr ControlSpec Cell(int index) {
-    const auto cell = static_cast<std::size_t>(index);
-    return {N::kDigitCellNames.at(cell),
-            16 + 16 * index,
-            33,
-            15,
-            20,
-            {},
-            kBlack,
-            true,
-            true,
-            kNoTabStop,
-            T::kDigitCellNames.at(cell)};
+// The twelve digit cells: one row, 15-pixel cells on a 16-pixel pitch.
+constexpr int kCellPitch = 16;
+constexpr Box kFirstCell{16, 33, 15, 20};
+
+PictureRow Cell(std::size_t index) {
+    const int offset = kCellPitch * static_cast<int>(index);
+    return {.name = N::kDigitCellNames.at(index),
+            .box = {kFirstCell.left + offset, kFirstCell.top, kFirstCell.width, kFirstCell.height},
+            .background = kBlack,
+            .accessibleName = T::kDigitCellNames.at(index)};
 }
 
 }  // namespace
@@ -44,39 +40,38 @@ MainWindowControls BuildMainWindow(ControlFactory& make, const ResultStore& stor
     QWidget& window = make.Window();
     MainWindowControls ui;
     // clang-format off
-    ui.banner = make.Picture(window, {N::kBanner, 17, 15, 444, 60, {}, kFaceColour, true, true, kNoTabStop, T::kBannerName});
-    ui.startCaption = make.Label(window, {N::kStartCaption, 18, 90, 56, 20, T::kStartCaption, kBlack, true, true, kNoTabStop});
-    ui.startBox = make.EditBox(window, {N::kStartBox, 75, 90, 87, 20, {}, kBlack, true, true, 1, T::kStartCaption});
-    ui.startMonitor = make.Label(window, {N::kStartMonitor, 168, 90, 60, 20, DigitCountText(0), kGrey, true, true, kNoTabStop, T::kStartMonitorName});
-    ui.endCaption = make.Label(window, {N::kEndCaption, 18, 117, 56, 20, T::kEndCaption, kBlack, true, true, kNoTabStop});
-    ui.endBox = make.EditBox(window, {N::kEndBox, 75, 117, 87, 20, {}, kBlack, true, true, 2, T::kEndCaption});
-    ui.endMonitor = make.Label(window, {N::kEndMonitor, 168, 117, 60, 20, DigitCountText(0), kGrey, true, true, kNoTabStop, T::kEndMonitorName});
+    ui.banner = make.Picture(window, {.name = N::kBanner, .box = {17, 15, 444, 60}, .background = kFaceColour, .accessibleName = T::kBannerName});
+    ui.startCaption = make.Label(window, {.name = N::kStartCaption, .box = {18, 90, 56, 20}, .text = T::kStartCaption, .textColour = kBlack});
+    ui.startBox = make.EditBox(window, {.name = N::kStartBox, .box = {75, 90, 87, 20}, .tabOrder = 1, .accessibleName = T::kStartCaption});
+    ui.startMonitor = make.Label(window, {.name = N::kStartMonitor, .box = {168, 90, 60, 20}, .text = DigitCountText(0), .textColour = kGrey, .accessibleName = T::kStartMonitorName});
+    ui.endCaption = make.Label(window, {.name = N::kEndCaption, .box = {18, 117, 56, 20}, .text = T::kEndCaption, .textColour = kBlack});
+    ui.endBox = make.EditBox(window, {.name = N::kEndBox, .box = {75, 117, 87, 20}, .tabOrder = 2, .accessibleName = T::kEndCaption});
+    ui.endMonitor = make.Label(window, {.name = N::kEndMonitor, .box = {168, 117, 60, 20}, .text = DigitCountText(0), .textColour = kGrey, .accessibleName = T::kEndMonitorName});
     ui.resultModel = new ResultListModel(store);
-    ui.resultList = make.ReportList(window, {N::kResultList, 18, 149, 208, 256, {}, kBlack, true, true, 0, T::kResultListName}, *ui.resultModel);
-    ui.monitorGroup = make.GroupBox(window, {N::kMonitorGroup, 242, 85, 222, 56, T::kMonitorGroup, kBlack, true, true, kNoTabStop});
-    ui.totalCaption = make.Label(*ui.monitorGroup, {N::kTotalCaption, 14, 20, 32, 24, T::kTotalCaption, kBlack, true, true, kNoTabStop});
-    ui.total = make.Label(*ui.monitorGroup, {N::kTotal, 41, 20, 77, 24, u"000000000000", kBlack, true, true, kNoTabStop, T::kTotalCaption});
-    ui.elapsedCaption = make.Label(*ui.monitorGroup, {N::kElapsedCaption, 118, 20, 32, 24, T::kElapsedCaption, kBlack, true, true, kNoTabStop});
-    ui.elapsed = make.Label(*ui.monitorGroup, {N::kElapsed, 144, 20, 65, 24, u"0:00:00.000", kBlack, true, true, kNoTabStop, T::kElapsedCaption});
-    ui.dashboardGroup = make.GroupBox(window, {N::kDashboardGroup, 242, 149, 222, 104, T::kDashboardGroup, kBlack, true, true, kNoTabStop});
+    ui.resultList = make.ReportList(window, {.name = N::kResultList, .box = {18, 149, 208, 256}, .tabOrder = 0, .accessibleName = T::kResultListName}, *ui.resultModel);
+    ui.monitorGroup = make.GroupBox(window, {.name = N::kMonitorGroup, .box = {242, 85, 222, 56}, .caption = T::kMonitorGroup});
+    ui.totalCaption = make.Label(*ui.monitorGroup, {.name = N::kTotalCaption, .box = {14, 20, 32, 24}, .text = T::kTotalCaption, .textColour = kBlack});
+    ui.total = make.Label(*ui.monitorGroup, {.name = N::kTotal, .box = {41, 20, 77, 24}, .text = TwelveDigitText(0), .textColour = kBlack, .accessibleName = T::kTotalCaption});
+    ui.elapsedCaption = make.Label(*ui.monitorGroup, {.name = N::kElapsedCaption, .box = {118, 20, 32, 24}, .text = T::kElapsedCaption, .textColour = kBlack});
+    ui.elapsed = make.Label(*ui.monitorGroup, {.name = N::kElapsed, .box = {144, 20, 65, 24}, .text = ElapsedText(0), .textColour = kBlack, .accessibleName = T::kElapsedCaption});
+    ui.dashboardGroup = make.GroupBox(window, {.name = N::kDashboardGroup, .box = {242, 149, 222, 104}, .caption = T::kDashboardGroup});
     // Beneath the cells, over the same row.
-    ui.digitRow = make.DigitRow(*ui.dashboardGroup, {N::kDigitRow, 16, 33, 191, 20, {}, kNoColour, true, true, kNoTabStop, T::kDigitRowName});
-    for (int i = 0; i < kDigitCells; ++i) {
-        ui.digitCells.at(static_cast<std::size_t>(i)) = make.Picture(*ui.dashboardGroup, Cell(i));
+    ui.digitRow = make.DigitRow(*ui.dashboardGroup, {.name = N::kDigitRow, .box = {kFirstCell.left, kFirstCell.top, kCellPitch * (kDigitCells - 1) + kFirstCell.width, kFirstCell.height}, .accessibleName = T::kDigitRowName});
+    for (std::size_t i = 0; i < ui.digitCells.size(); ++i) {
+        ui.digitCells.at(i) = make.Picture(*ui.dashboardGroup, Cell(i));
     }
-    ui.progressBar = make.ProgressBar(*ui.dashboardGroup, {N::kProgressBar, 17, 63, 191, 20, {}, kNoColour, true, true, kNoTabStop, T::kProgressBarName});
-    ui.progressPercent = make.Label(*ui.dashboardGroup, {N::kProgressPercent, 104, 63, 30, 20, u"0%", kWhite, true, true, kNoTabStop, T::kProgressPercentName});
-    ui.consoleGroup = make.GroupBox(window, {N::kConsoleGroup, 242, 262, 222, 144, T::kConsoleGroup, kBlack, true, true, kNoTabStop});
-    ui.startButton = make.PushButton(*ui.consoleGroup, {N::kStartButton, 17, 27, 85, 28, T::kStartButton, kBlack, true, true, 3});
-    ui.stopButton = make.PushButton(*ui.consoleGroup, {N::kStopButton, 121, 27, 85, 28, T::kStopButton, kBlack, true, false, 4});
-    ui.pauseButton = make.PushButton(*ui.consoleGroup, {N::kPauseButton, 17, 62, 85, 28, T::kPauseButton, kBlack, true, false, 5});
-    ui.clearButton = make.PushButton(*ui.consoleGroup, {N::kClearButton, 121, 63, 85, 28, T::kClearButton, kBlack, true, false, 6});
-    ui.saveAddressesButton = make.PushButton(*ui.consoleGroup, {N::kSaveAddressesButton, 17, 99, 85, 28, T::kSaveAddressesButton, kBlack, true, false, 7});
-    ui.saveNumbersButton = make.PushButton(*ui.consoleGroup, {N::kSaveNumbersButton, 121, 98, 85, 28, T::kSaveNumbersButton, kBlack, true, false, 8});
-    // Docked: the factory stretches it across the bottom of the client area.
-    ui.statusBar = make.StatusBar(window, {N::kStatusBar, 0, 341, 342, 20, {}, kNoColour, true, true, kNoTabStop, T::kStatusBarName});
-    ui.refreshTimer = make.Timer(window, {N::kRefreshTimer, 418, 61, 26, 26, {}, kNoColour, false, true, kNoTabStop}, 0);
-    ui.saveDialog = make.FileDialog(window, {N::kSaveDialog, 352, 65, 26, 26, {}, kNoColour, false, true, kNoTabStop});
+    ui.progressBar = make.ProgressBar(*ui.dashboardGroup, {.name = N::kProgressBar, .box = {17, 63, 191, 20}, .accessibleName = T::kProgressBarName});
+    ui.progressPercent = make.Label(*ui.dashboardGroup, {.name = N::kProgressPercent, .box = {104, 63, 30, 20}, .text = PercentText(0, 0), .textColour = kWhite, .accessibleName = T::kProgressPercentName});
+    ui.consoleGroup = make.GroupBox(window, {.name = N::kConsoleGroup, .box = {242, 262, 222, 144}, .caption = T::kConsoleGroup});
+    ui.startButton = make.PushButton(*ui.consoleGroup, {.name = N::kStartButton, .box = {17, 27, 85, 28}, .caption = T::kStartButton, .enabled = true, .tabOrder = 3});
+    ui.stopButton = make.PushButton(*ui.consoleGroup, {.name = N::kStopButton, .box = {121, 27, 85, 28}, .caption = T::kStopButton, .enabled = false, .tabOrder = 4});
+    ui.pauseButton = make.PushButton(*ui.consoleGroup, {.name = N::kPauseButton, .box = {17, 62, 85, 28}, .caption = T::kPauseButton, .enabled = false, .tabOrder = 5});
+    ui.clearButton = make.PushButton(*ui.consoleGroup, {.name = N::kClearButton, .box = {121, 63, 85, 28}, .caption = T::kClearButton, .enabled = false, .tabOrder = 6});
+    ui.saveAddressesButton = make.PushButton(*ui.consoleGroup, {.name = N::kSaveAddressesButton, .box = {17, 99, 85, 28}, .caption = T::kSaveAddressesButton, .enabled = false, .tabOrder = 7});
+    ui.saveNumbersButton = make.PushButton(*ui.consoleGroup, {.name = N::kSaveNumbersButton, .box = {121, 98, 85, 28}, .caption = T::kSaveNumbersButton, .enabled = false, .tabOrder = 8});
+    ui.statusBar = make.StatusBar(window, {.name = N::kStatusBar, .height = 20, .accessibleName = T::kStatusBarName});
+    ui.refreshTimer = make.Timer(window, {.name = N::kRefreshTimer, .periodMs = 0});
+    ui.saveDialog = make.FileDialog(window, {.name = N::kSaveDialog});
     // clang-format on
     return ui;
 }
@@ -84,8 +79,8 @@ MainWindowControls BuildMainWindow(ControlFactory& make, const ResultStore& stor
 LoadingSplashControls BuildLoadingSplash(ControlFactory& make) {
     LoadingSplashControls ui;
     // clang-format off
-    ui.picture = make.Picture(make.Window(), {N::kSplashPicture, 0, 0, 355, 127, {}, kFaceColour, true, true, kNoTabStop, T::kSplashPictureName});
-    ui.timer = make.Timer(*ui.picture, {N::kSplashTimer, 0, 0, 0, 0, {}, kNoColour, false, true, kNoTabStop}, kSplashTickMs);
+    ui.picture = make.Picture(make.Window(), {.name = N::kSplashPicture, .box = {0, 0, kLoadingSplash.clientWidth, kLoadingSplash.clientHeight}, .background = kFaceColour, .accessibleName = T::kSplashPictureName});
+    ui.timer = make.Timer(*ui.picture, {.name = N::kSplashTimer, .periodMs = kSplashTickMs});
     // clang-format on
     return ui;
 }

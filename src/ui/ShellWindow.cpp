@@ -7,17 +7,17 @@
 #include <QKeyEvent>
 #include <QScreen>
 
-ShellWindow::ShellWindow(ControlLayout::WindowSpec spec, Qt::WindowFlags flags)
-    : QWidget(nullptr, flags), spec_(spec) {
-    setFixedSize(spec_.clientWidth, spec_.clientHeight);
+ShellWindow::ShellWindow(ControlLayout::WindowGeometry geometry, Qt::WindowFlags flags)
+    : QWidget(nullptr, flags), geometry_(geometry) {
+    setFixedSize(geometry_.clientWidth, geometry_.clientHeight);
     setFont(LayoutFont());
 }
 
 QPoint ShellWindow::CentredPosition() const {
     const QScreen* shown = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
     const QRect whole = shown->geometry();
-    return {whole.x() + (whole.width() - spec_.outerWidth) / 2,
-            whole.y() + (whole.height() - spec_.outerHeight) / 2};
+    return {whole.x() + (whole.width() - geometry_.outerWidth) / 2,
+            whole.y() + (whole.height() - geometry_.outerHeight) / 2};
 }
 
 void ShellWindow::ShowCentred() {

@@ -11,7 +11,7 @@
 class ShellWindow : public QWidget {
     Q_OBJECT
 public:
-    ShellWindow(ControlLayout::WindowSpec spec, Qt::WindowFlags flags);
+    ShellWindow(ControlLayout::WindowGeometry geometry, Qt::WindowFlags flags);
 
     // The start position of the outer frame: centred on the whole screen (not
     // the work area), with integer division.
@@ -28,5 +28,5 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    ControlLayout::WindowSpec spec_;
+    ControlLayout::WindowGeometry geometry_;
 };

@@ -20,14 +20,12 @@ import subprocess
 import sys
 import time
 
-WINDOW_TITLE = "Velquin V1.4"
+# Made by CMake; ctest puts its folder on PYTHONPATH.
+from program_facts import (CLIENT_HEIGHT, CLIENT_WIDTH, OUTER_HEIGHT, OUTER_WIDTH,  # noqa: F401
+                           SPLASH_HEIGHT, SPLASH_WIDTH, WINDOW_TITLE)
+
 SCREEN_WIDTH = 1024
 SCREEN_HEIGHT = 768
-# The outer size of the main window on a desktop with a standard frame.
-OUTER_WIDTH = 485
-OUTER_HEIGHT = 466
-CLIENT_WIDTH = 479
-CLIENT_HEIGHT = 437
 
 
 class E2EFailure(AssertionError):

@@ -3,7 +3,8 @@ size, the pixels that the layout fixes, and Esc ending the program cleanly.
 
 Xvfb runs no window manager, so the window has no frame: its client area
 stands where a framed window's outer frame would, at the centre position
-((screen width - 485) / 2, (screen height - 466) / 2), and is 479 x 437.
+((screen width - outer width) / 2, (screen height - outer height) / 2), and has
+the client size that CMake sets.
 """
 
 import e2e

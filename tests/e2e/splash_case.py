@@ -8,7 +8,7 @@ import time
 
 import e2e
 
-SPLASH_SIZE = (355, 127)
+SPLASH_SIZE = (e2e.SPLASH_WIDTH, e2e.SPLASH_HEIGHT)
 # A row through the deep orange lower half of the sixteen cells (splash
 # coordinates).
 CELL_ROW = 92

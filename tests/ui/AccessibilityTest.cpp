@@ -1,4 +1,5 @@
 #include "LoadedAppTest.h"
+#include "ProgramFacts.h"
 #include "app/AppAssembly.h"
 #include "app/ModuleState.h"
 #include "dashboard/DashboardFormats.h"
@@ -114,7 +115,7 @@ TEST_F(AccessibilityTest, EveryControlIsReachedWithItsChineseNameAndRole) {
         EXPECT_EQ(it->second->text(QAccessible::Name), QStringLiteral("第%1位数字").arg(i + 1));
     }
     EXPECT_EQ(QAccessible::queryAccessibleInterface(&app_->Window())->text(QAccessible::Name),
-              QStringLiteral("Velquin V1.4"));
+              QString::fromUtf8(ProgramFacts::kWindowTitle));
 }
 
 TEST_F(AccessibilityTest, TextDisplaysReadWhatTheyShow) {

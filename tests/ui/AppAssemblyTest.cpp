@@ -1,4 +1,5 @@
 #include "FakePrompts.h"
+#include "ProgramFacts.h"
 #include "RecordingSoundOutput.h"
 #include "app/AppAssembly.h"
 #include "app/ModuleState.h"
@@ -33,7 +34,7 @@ TEST_F(AppAssemblyTest, LoadingSetsTitleIconRippleAndPlaysTheWelcomeOnce) {
     EXPECT_FALSE(module_.ripple.IsAttached()) << "attached by created, not before";
     app->Load();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&app->Window()));
-    EXPECT_EQ(app->Window().windowTitle(), QStringLiteral("Velquin V1.4"));
+    EXPECT_EQ(app->Window().windowTitle(), QString::fromUtf8(ProgramFacts::kWindowTitle));
     EXPECT_FALSE(app->Window().windowIcon().isNull());
     EXPECT_EQ(app->Window().pos(), app->Window().CentredPosition());
     EXPECT_TRUE(module_.ripple.IsAttached());

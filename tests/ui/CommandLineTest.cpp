@@ -1,3 +1,4 @@
+#include "ProgramFacts.h"
 #include "app/CommandLine.h"
 #include "app/ProgramIdentity.h"
 
@@ -100,7 +101,7 @@ TEST(ProgramIdentityTest, ApplyGivesTheApplicationItsNameVersionAndDesktopFileNa
     // A reverse-DNS id: at least three dot-separated parts, no spaces.
     EXPECT_GE(ProgramIdentity::ApplicationId().split(QLatin1Char('.')).size(), 3);
     EXPECT_FALSE(ProgramIdentity::ApplicationId().contains(QLatin1Char(' ')));
-    EXPECT_EQ(ProgramIdentity::WindowTitle(), QStringLiteral("Velquin V1.4"));
+    EXPECT_EQ(ProgramIdentity::WindowTitle(), QString::fromUtf8(ProgramFacts::kWindowTitle));
 }
 
 }  // namespace

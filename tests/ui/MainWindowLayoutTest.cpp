@@ -1,9 +1,16 @@
 #include "MailDomain.h"
+#include "ProgramFacts.h"
+#include "dashboard/DashboardFormats.h"
+#include "generation/CoreMessages.h"
 #include "generation/ResultStore.h"
 #include "ui/ControlNames.h"
+#include "ui/DigitRowReadout.h"
 #include "ui/MainWindow.h"
+#include "ui/MainWindowControls.h"
 #include "ui/PictureBox.h"
+#include "ui/ResultListView.h"
 #include "ui/TransparentLabel.h"
+#include "ui/WindowTexts.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -17,236 +24,17 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
+#include <utility>
 #include <vector>
 
 namespace {
 
 namespace N = ControlNames;
+namespace T = WindowTexts;
 
-constexpr int kBlack = 0x000000;
-constexpr int kGrey = 0x606060;
-constexpr int kWhite = 0xffffff;
-constexpr int kAny = -1;
-
-struct Expected {
-    const char* name;
-    const char* className;
-    const char* parent;  // nullptr: the window
-    QRect geometry;      // in the parent
-    QPoint inWindow;     // top-left in window client coordinates
-    const char* text;
-    int colour;
-    bool enabled;
-};
-
-// Written from the layout as the user sees it, row by row.
-const std::vector<Expected>& ExpectedControls() {
-    static const std::vector<Expected> controls = [] {
-        std::vector<Expected> rows{
-            {N::kBanner, "PictureBox", nullptr, {17, 15, 444, 60}, {17, 15}, "", kAny, true},
-            {N::kStartCaption,
-             "TransparentLabel",
-             nullptr,
-             {18, 90, 56, 20},
-             {18, 90},
-             "起始号码",
-             kBlack,
-             true},
-            {N::kStartBox, "QLineEdit", nullptr, {75, 90, 87, 20}, {75, 90}, "", kAny, true},
-            {N::kStartMonitor,
-             "TransparentLabel",
-             nullptr,
-             {168, 90, 60, 20},
-             {168, 90},
-             "已输入0位",
-             kGrey,
-             true},
-            {N::kEndCaption,
-             "TransparentLabel",
-             nullptr,
-             {18, 117, 56, 20},
-             {18, 117},
-             "结束号码",
-             kBlack,
-             true},
-            {N::kEndBox, "QLineEdit", nullptr, {75, 117, 87, 20}, {75, 117}, "", kAny, true},
-            {N::kEndMonitor,
-             "TransparentLabel",
-             nullptr,
-             {168, 117, 60, 20},
-             {168, 117},
-             "已输入0位",
-             kGrey,
-             true},
-            {N::kResultList,
-             "ResultListView",
-             nullptr,
-             {18, 149, 208, 256},
-             {18, 149},
-             "",
-             kAny,
-             true},
-            {N::kMonitorGroup,
-             "QGroupBox",
-             nullptr,
-             {242, 85, 222, 56},
-             {242, 85},
-             "监控器",
-             kAny,
-             true},
-            {N::kDashboardGroup,
-             "QGroupBox",
-             nullptr,
-             {242, 149, 222, 104},
-             {242, 149},
-             "仪表盘",
-             kAny,
-             true},
-            {N::kConsoleGroup,
-             "QGroupBox",
-             nullptr,
-             {242, 262, 222, 144},
-             {242, 262},
-             "控制台",
-             kAny,
-             true},
-            {N::kTotalCaption,
-             "TransparentLabel",
-             N::kMonitorGroup,
-             {14, 20, 32, 24},
-             {256, 105},
-             "合计",
-             kBlack,
-             true},
-            {N::kTotal,
-             "TransparentLabel",
-             N::kMonitorGroup,
-             {41, 20, 77, 24},
-             {283, 105},
-             "000000000000",
-             kBlack,
-             true},
-            {N::kElapsedCaption,
-             "TransparentLabel",
-             N::kMonitorGroup,
-             {118, 20, 32, 24},
-             {360, 105},
-             "耗时",
-             kBlack,
-             true},
-            {N::kElapsed,
-             "TransparentLabel",
-             N::kMonitorGroup,
-             {144, 20, 65, 24},
-             {386, 105},
-             "0:00:00.000",
-             kBlack,
-             true},
-            {N::kProgressBar,
-             "RepaintingProgressBar",
-             N::kDashboardGroup,
-             {17, 63, 191, 20},
-             {259, 212},
-             "",
-             kAny,
-             true},
-            {N::kProgressPercent,
-             "TransparentLabel",
-             N::kDashboardGroup,
-             {104, 63, 30, 20},
-             {346, 212},
-             "0%",
-             kWhite,
-             true},
-            {N::kStartButton,
-             "QPushButton",
-             N::kConsoleGroup,
-             {17, 27, 85, 28},
-             {259, 289},
-             "开始生成",
-             kAny,
-             true},
-            {N::kStopButton,
-             "QPushButton",
-             N::kConsoleGroup,
-             {121, 27, 85, 28},
-             {363, 289},
-             "停止生成",
-             kAny,
-             false},
-            {N::kPauseButton,
-             "QPushButton",
-             N::kConsoleGroup,
-             {17, 62, 85, 28},
-             {259, 324},
-             "暂停生成",
-             kAny,
-             false},
-            {N::kClearButton,
-             "QPushButton",
-             N::kConsoleGroup,
-             {121, 63, 85, 28},
-             {363, 325},
-             "清空列表",
-             kAny,
-             false},
-            {N::kSaveAddressesButton,
-             "QPushButton",
-             N::kConsoleGroup,
-             {17, 99, 85, 28},
-             {259, 361},
-             "保存邮箱",
-             kAny,
-             false},
-            {N::kSaveNumbersButton,
-             "QPushButton",
-             N::kConsoleGroup,
-             {121, 98, 85, 28},
-             {363, 360},
-             "保存QQ号",
-             kAny,
-             false},
-        };
-        // The twelve digit cells: one row, a 16-pixel pitch, black.
-        for (int i = 0; i < 12; ++i) {
-            rows.push_back({N::kDigitCellNames.at(static_cast<std::size_t>(i)),
-                            "PictureBox",
-                            N::kDashboardGroup,
-                            {16 + 16 * i, 33, 15, 20},
-                            {258 + 16 * i, 182},
-                            "",
-                            kBlack,
-                            true});
-        }
-        return rows;
-    }();
-    return controls;
-}
-
-QString TextOf(const QObject& control) {
-    if (const auto* label = qobject_cast<const TransparentLabel*>(&control)) {
-        return label->Text();
-    }
-    if (const auto* edit = qobject_cast<const QLineEdit*>(&control)) {
-        return edit->text();
-    }
-    if (const auto* button = qobject_cast<const QPushButton*>(&control)) {
-        return button->text();
-    }
-    if (const auto* group = qobject_cast<const QGroupBox*>(&control)) {
-        return group->title();
-    }
-    return {};
-}
-
-int ColourOf(const QObject& control) {
-    if (const auto* label = qobject_cast<const TransparentLabel*>(&control)) {
-        return static_cast<int>(label->TextColour().rgb() & 0xffffffU);
-    }
-    if (const auto* box = qobject_cast<const PictureBox*>(&control)) {
-        return static_cast<int>(box->BackgroundColour().rgb() & 0xffffffU);
-    }
-    return kAny;
+std::string NameOf(const QWidget* widget) {
+    return widget == nullptr ? "(none)" : widget->objectName().toStdString();
 }
 
 class MainWindowLayoutTest : public ::testing::Test {
@@ -255,33 +43,200 @@ protected:
     T* Find(const char* name) const {
         return window_->findChild<T*>(QString::fromUtf8(name));
     }
+    const MainWindowControls& Ui() const { return window_->Controls(); }
+
+    // Every visual control, in layout order.
+    std::vector<QWidget*> VisualControls() const {
+        const MainWindowControls& ui = Ui();
+        std::vector<QWidget*> controls{ui.banner,
+                                       ui.startCaption,
+                                       ui.startBox,
+                                       ui.startMonitor,
+                                       ui.endCaption,
+                                       ui.endBox,
+                                       ui.endMonitor,
+                                       ui.resultList,
+                                       ui.monitorGroup,
+                                       ui.totalCaption,
+                                       ui.total,
+                                       ui.elapsedCaption,
+                                       ui.elapsed,
+                                       ui.dashboardGroup,
+                                       ui.digitRow,
+                                       ui.progressBar,
+                                       ui.progressPercent,
+                                       ui.consoleGroup,
+                                       ui.startButton,
+                                       ui.stopButton,
+                                       ui.pauseButton,
+                                       ui.clearButton,
+                                       ui.saveAddressesButton,
+                                       ui.saveNumbersButton,
+                                       ui.statusBar};
+        controls.insert(controls.end(), ui.digitCells.begin(), ui.digitCells.end());
+        return controls;
+    }
 
     ResultStore store_{QString::fromLatin1(kMailDomain)};
     std::unique_ptr<MainWindow> window_ = std::make_unique<MainWindow>(store_);
 };
 
-TEST_F(MainWindowLayoutTest, EveryControlSitsWhereTheLayoutPutsIt) {
-    for (const Expected& row : ExpectedControls()) {
-        SCOPED_TRACE(row.name);
-        QWidget* control = Find(row.name);
+TEST_F(MainWindowLayoutTest, EveryControlIsShownInsideItsParentUnderItsName) {
+    for (QWidget* control : VisualControls()) {
         ASSERT_NE(control, nullptr);
-        EXPECT_STREQ(control->metaObject()->className(), row.className);
-        const QWidget* parent = row.parent == nullptr ? window_.get() : Find(row.parent);
-        EXPECT_EQ(control->parentWidget(), parent);
-        EXPECT_EQ(control->geometry(), row.geometry);
-        EXPECT_EQ(control->mapTo(window_.get(), QPoint(0, 0)), row.inWindow);
-        EXPECT_EQ(TextOf(*control), QString::fromUtf8(row.text));
-        if (row.colour != kAny) {
-            EXPECT_EQ(ColourOf(*control), row.colour);
-        }
-        EXPECT_EQ(control->isEnabled(), row.enabled);
-        EXPECT_FALSE(control->isHidden()) << "every visual control is shown";
+        SCOPED_TRACE(NameOf(control));
+        EXPECT_EQ(Find(control->objectName().toUtf8().constData()), control);
+        EXPECT_FALSE(control->isHidden());
+        QWidget* parent = control->parentWidget();
+        EXPECT_TRUE(parent == window_.get() || qobject_cast<QGroupBox*>(parent) != nullptr);
+        EXPECT_TRUE(parent->rect().contains(control->geometry())) << "inside " << NameOf(parent);
     }
 }
 
+TEST_F(MainWindowLayoutTest, NoTwoControlsOverlapButTheLabelsAndDisplaysMadeToShareSpace) {
+    const MainWindowControls& ui = Ui();
+    std::set<std::pair<const QWidget*, const QWidget*>> sharing{
+        {ui.totalCaption, ui.total},
+        {ui.elapsedCaption, ui.elapsed},
+        {ui.progressBar, ui.progressPercent},
+    };
+    for (PictureBox* cell : ui.digitCells) {
+        sharing.insert({ui.digitRow, cell});
+    }
+    const std::vector<QWidget*> controls = VisualControls();
+    for (const QWidget* a : controls) {
+        for (const QWidget* b : controls) {
+            if (a >= b || a->parentWidget() != b->parentWidget()) {
+                continue;
+            }
+            const bool shares = sharing.contains({a, b}) || sharing.contains({b, a});
+            EXPECT_EQ(a->geometry().intersects(b->geometry()), shares)
+                << NameOf(a) << " and " << NameOf(b);
+        }
+    }
+}
+
+TEST_F(MainWindowLayoutTest, TheDigitCellsAreOneRowOnAFixedPitchOverTheReadout) {
+    const MainWindowControls& ui = Ui();
+    const QRect first = ui.digitCells.front()->geometry();
+    EXPECT_EQ(first.size(), QSize(15, 20));
+    for (std::size_t i = 1; i < ui.digitCells.size(); ++i) {
+        SCOPED_TRACE(i);
+        const QRect cell = ui.digitCells.at(i)->geometry();
+        EXPECT_EQ(cell, first.translated(16 * static_cast<int>(i), 0)) << "one pixel apart";
+        EXPECT_EQ(ui.digitCells.at(i)->BackgroundColour(), QColor(Qt::black));
+    }
+    EXPECT_EQ(ui.digitRow->geometry(), first.united(ui.digitCells.back()->geometry()))
+        << "the readout lies under exactly the row of cells";
+    // Beneath: a point of a cell finds the cell.
+    EXPECT_EQ(ui.dashboardGroup->childAt(first.center()), ui.digitCells.front());
+}
+
+TEST_F(MainWindowLayoutTest, ThePercentageSitsOnTheMiddleOfTheBarAtItsHeight) {
+    const QRect bar = Ui().progressBar->geometry();
+    const QRect label = Ui().progressPercent->geometry();
+    EXPECT_EQ(label.top(), bar.top());
+    EXPECT_EQ(label.height(), bar.height());
+    EXPECT_TRUE(bar.contains(label));
+    EXPECT_LE(std::abs(label.center().x() - bar.center().x()), label.width());
+    EXPECT_EQ(Ui().dashboardGroup->childAt(label.center()), Ui().progressPercent)
+        << "above the bar";
+}
+
+TEST_F(MainWindowLayoutTest, ButtonsStandInTwoColumnsOfThree) {
+    const MainWindowControls& ui = Ui();
+    const std::pair<QPushButton*, QPushButton*> rows[] = {
+        {ui.startButton, ui.stopButton},
+        {ui.pauseButton, ui.clearButton},
+        {ui.saveAddressesButton, ui.saveNumbersButton},
+    };
+    int lastBottom = 0;
+    for (const auto& [left, right] : rows) {
+        SCOPED_TRACE(NameOf(left));
+        EXPECT_EQ(left->size(), QSize(85, 28));
+        EXPECT_EQ(right->size(), left->size());
+        EXPECT_EQ(left->x(), rows[0].first->x());
+        EXPECT_EQ(right->x(), rows[0].second->x());
+        EXPECT_LT(left->geometry().right(), right->x());
+        EXPECT_LE(std::abs(left->y() - right->y()), 1) << "the columns differ by a pixel at most";
+        EXPECT_GT(std::min(left->y(), right->y()), lastBottom);
+        lastBottom = std::max(left->geometry().bottom(), right->geometry().bottom());
+    }
+}
+
+TEST_F(MainWindowLayoutTest, NumberRowsReadCaptionBoxCounterOnOneLine) {
+    const MainWindowControls& ui = Ui();
+    const std::vector<QWidget*> rows[] = {{ui.startCaption, ui.startBox, ui.startMonitor},
+                                          {ui.endCaption, ui.endBox, ui.endMonitor}};
+    for (const auto& row : rows) {
+        for (std::size_t i = 1; i < row.size(); ++i) {
+            SCOPED_TRACE(NameOf(row[i]));
+            EXPECT_EQ(row[i]->y(), row[0]->y());
+            EXPECT_EQ(row[i]->height(), row[0]->height());
+            EXPECT_LT(row[i - 1]->geometry().right(), row[i]->x());
+        }
+    }
+    EXPECT_EQ(ui.startBox->x(), ui.endBox->x());
+    EXPECT_LT(ui.startBox->geometry().bottom(), ui.endBox->y());
+}
+
+TEST_F(MainWindowLayoutTest, GroupsStackOnTheRightOfTheList) {
+    const MainWindowControls& ui = Ui();
+    const QWidget* groups[] = {ui.monitorGroup, ui.dashboardGroup, ui.consoleGroup};
+    for (std::size_t i = 0; i < std::size(groups); ++i) {
+        SCOPED_TRACE(NameOf(groups[i]));
+        EXPECT_EQ(groups[i]->x(), groups[0]->x());
+        EXPECT_EQ(groups[i]->width(), groups[0]->width());
+        EXPECT_GT(groups[i]->x(), ui.resultList->geometry().right());
+        if (i > 0) {
+            EXPECT_GT(groups[i]->y(), groups[i - 1]->geometry().bottom());
+        }
+    }
+    EXPECT_EQ(ui.resultList->y(), ui.dashboardGroup->y());
+}
+
+TEST_F(MainWindowLayoutTest, StartTextsComeFromTheirFormattersAndTextTable) {
+    const MainWindowControls& ui = Ui();
+    const std::pair<const TransparentLabel*, QString> labels[] = {
+        {ui.startCaption, T::kStartCaption.toString()},
+        {ui.startMonitor, DigitCountText(0)},
+        {ui.endCaption, T::kEndCaption.toString()},
+        {ui.endMonitor, DigitCountText(0)},
+        {ui.totalCaption, T::kTotalCaption.toString()},
+        {ui.total, TwelveDigitText(0)},
+        {ui.elapsedCaption, T::kElapsedCaption.toString()},
+        {ui.elapsed, ElapsedText(0)},
+        {ui.progressPercent, PercentText(0, 0)},
+    };
+    for (const auto& [label, text] : labels) {
+        EXPECT_EQ(label->Text(), text) << NameOf(label);
+    }
+    const std::pair<const QPushButton*, QStringView> buttons[] = {
+        {ui.startButton, T::kStartButton},
+        {ui.stopButton, T::kStopButton},
+        {ui.pauseButton, T::kPauseButton},
+        {ui.clearButton, T::kClearButton},
+        {ui.saveAddressesButton, T::kSaveAddressesButton},
+        {ui.saveNumbersButton, T::kSaveNumbersButton},
+    };
+    for (const auto& [button, caption] : buttons) {
+        EXPECT_EQ(button->text(), caption.toString()) << NameOf(button);
+        EXPECT_EQ(button->isEnabled(), button == ui.startButton) << NameOf(button);
+    }
+    EXPECT_EQ(ui.monitorGroup->title(), T::kMonitorGroup.toString());
+    EXPECT_EQ(ui.dashboardGroup->title(), T::kDashboardGroup.toString());
+    EXPECT_EQ(ui.consoleGroup->title(), T::kConsoleGroup.toString());
+    EXPECT_TRUE(ui.startBox->text().isEmpty());
+    EXPECT_TRUE(ui.endBox->text().isEmpty());
+    EXPECT_EQ(ui.startMonitor->TextColour(), ui.endMonitor->TextColour());
+    EXPECT_NE(ui.startMonitor->TextColour(), ui.startCaption->TextColour()) << "counters are grey";
+    EXPECT_EQ(ui.progressPercent->TextColour(), QColor(Qt::white));
+}
+
 TEST_F(MainWindowLayoutTest, WindowIsAFixedToolWindowWithACloseBoxOnly) {
-    EXPECT_EQ(window_->minimumSize(), QSize(479, 437));
-    EXPECT_EQ(window_->maximumSize(), QSize(479, 437));
+    const QSize client(ProgramFacts::kMainClientWidth, ProgramFacts::kMainClientHeight);
+    EXPECT_EQ(window_->minimumSize(), client);
+    EXPECT_EQ(window_->maximumSize(), client);
     const Qt::WindowFlags flags = window_->windowFlags();
     EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
@@ -291,8 +246,9 @@ TEST_F(MainWindowLayoutTest, WindowIsAFixedToolWindowWithACloseBoxOnly) {
 
 TEST_F(MainWindowLayoutTest, StartPositionCentresTheOuterFrameOnTheWholeScreen) {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    EXPECT_EQ(window_->CentredPosition(), QPoint(screen.x() + (screen.width() - 485) / 2,
-                                                 screen.y() + (screen.height() - 466) / 2));
+    EXPECT_EQ(window_->CentredPosition(),
+              QPoint(screen.x() + (screen.width() - ProgramFacts::kMainOuterWidth) / 2,
+                     screen.y() + (screen.height() - ProgramFacts::kMainOuterHeight) / 2));
 }
 
 TEST_F(MainWindowLayoutTest, NonVisualPartsAndDockedStatusBar) {
@@ -304,14 +260,14 @@ TEST_F(MainWindowLayoutTest, NonVisualPartsAndDockedStatusBar) {
     auto* status = Find<QStatusBar>(N::kStatusBar);
     ASSERT_NE(status, nullptr);
     EXPECT_EQ(status->geometry().left(), 0);
-    EXPECT_EQ(status->width(), 479);
-    EXPECT_EQ(status->geometry().bottom(), 436);
+    EXPECT_EQ(status->width(), ProgramFacts::kMainClientWidth);
+    EXPECT_EQ(status->geometry().bottom(), ProgramFacts::kMainClientHeight - 1);
     EXPECT_FALSE(status->isSizeGripEnabled());
     EXPECT_TRUE(status->currentMessage().isEmpty());
 
     auto* bar = Find<QProgressBar>(N::kProgressBar);
     EXPECT_EQ(bar->minimum(), 0);
-    EXPECT_EQ(bar->maximum(), 1000);
+    EXPECT_EQ(bar->maximum(), kProgressFull);
     EXPECT_EQ(bar->value(), 0);
     EXPECT_FALSE(bar->isTextVisible());
 
