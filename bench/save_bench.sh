@@ -45,9 +45,8 @@ check_save() {  # the file each save leaves: size, first and last lines
     stat -c %s "$work/save.txt"
 }
 
-dd_direct() {  # bytes
+dd_direct() {  # bytes; the file is removed outside the timing, as the save's is
     dd if=/dev/zero of="$work/dd.bin" bs=8M iflag=count_bytes count="$1" oflag=direct status=none
-    rm -f "$work/dd.bin"
 }
 
 spread() {  # ratios on standard input: "median lowest highest"
@@ -59,6 +58,7 @@ measure() {  # name, then the save's function
     for _ in $(seq "$pairs"); do
         [ "$bytes" -gt 0 ] || { "$save"; bytes=$(check_save); rm -f "$work/save.txt"; }
         limit=$(seconds_of dd_direct "$bytes")
+        rm -f "$work/dd.bin"
         program=$(seconds_of "$save")
         [ "$(check_save)" -eq "$bytes" ] || { echo "$name: size changed" >&2; exit 1; }
         rm -f "$work/save.txt"

@@ -42,8 +42,9 @@ public:
     ReplacementFile& operator=(const ReplacementFile&) = delete;
 
     // Appends every byte of `bytes`. Bypassing the cache needs a start and a
-    // size that are multiples of AlignedBuffer::kAlignment; any other piece
-    // (the last one, most often) goes through the cache, as do the rest.
+    // size that are multiples of AlignedBuffer::kAlignment; the pages after
+    // the last whole one (the last block's end, most often) go through the
+    // cache, as do any later pieces.
     virtual SaveOutcome Write(std::span<const char> bytes) = 0;
     // Puts every byte on the disk; the target is still as it was.
     virtual SaveOutcome Sync() = 0;

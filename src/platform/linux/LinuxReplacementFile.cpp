@@ -300,10 +300,21 @@ bool LinuxReplacementFile::WriteAll(const char* bytes, std::size_t size) {
 
 SaveOutcome LinuxReplacementFile::Write(std::span<const char> bytes) {
     const auto start = reinterpret_cast<std::uintptr_t>(bytes.data());
-    if (start % AlignedBuffer::kAlignment != 0 || bytes.size() % AlignedBuffer::kAlignment != 0) {
+    if (start % AlignedBuffer::kAlignment != 0) {
         StopBypassingCache();
     }
-    return WriteAll(bytes.data(), bytes.size()) ? SaveOutcome::Saved : OutcomeOfSystemError(errno);
+    // A ragged end (the last block's): its whole pages still go around the
+    // cache, only the rest through it.
+    const std::size_t whole = bytes.size() / AlignedBuffer::kAlignment * AlignedBuffer::kAlignment;
+    if (whole == bytes.size()) {
+        return WriteAll(bytes.data(), whole) ? SaveOutcome::Saved : OutcomeOfSystemError(errno);
+    }
+    if (whole > 0 && !WriteAll(bytes.data(), whole)) {
+        return OutcomeOfSystemError(errno);
+    }
+    StopBypassingCache();
+    return WriteAll(bytes.data() + whole, bytes.size() - whole) ? SaveOutcome::Saved
+                                                                : OutcomeOfSystemError(errno);
 }
 
 SaveOutcome LinuxReplacementFile::Sync() {
