@@ -36,7 +36,7 @@ bool CliOptions::TakeOption(const QList<SavePath>& arguments, qsizetype& index) 
         action_ = Action::Help;
         return false;
     }
-    if (option == u"--version") {
+    if (option == u"--version" || option == u"-v") {
         action_ = Action::Version;
         return false;
     }

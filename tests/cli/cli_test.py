@@ -111,9 +111,11 @@ class Output(unittest.TestCase):
         help_text = run(["12345", "--help"])
         self.assertEqual(help_text.returncode, 0)
         self.assertTrue(help_text.stdout.decode().startswith(USAGE + "\n"))
-        version = run(["--version"])
-        self.assertEqual(version.returncode, 0)
-        self.assertRegex(version.stdout.decode(), r"^velquin-cli \d+\.\d+\.\d+\n$")
+        versions = [run(args) for args in (["--version"], ["-v"], ["12345", "-v", "--numbers"])]
+        for version in versions:
+            self.assertEqual((version.returncode, version.stderr), (0, b""))
+            self.assertRegex(version.stdout.decode(), r"^velquin-cli \d+\.\d+\.\d+\n$")
+            self.assertEqual(version.stdout, versions[0].stdout)
 
 
 class BadArguments(unittest.TestCase):
