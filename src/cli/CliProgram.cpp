@@ -4,7 +4,6 @@
 #include "cli/CliTexts.h"
 #include "cli/ConsoleText.h"
 #include "cli/InterruptSignals.h"
-#include "cli/ProgressLine.h"
 #include "cli/StandardStreams.h"
 #include "cli/StreamOutput.h"
 #include "cli/TerminalProgress.h"
@@ -65,10 +64,12 @@ std::vector<ResultStore::Span> CliProgram::Spans() const {
     return {ResultStore::Span{0, start_, rows_}};
 }
 
+LineFormatter CliProgram::Formatter() const {
+    return LineFormatter(Spans(), options_.Kind(), domain_, options_.Ending());
+}
+
 int CliProgram::WriteToStandardOutput() const {
-    StreamOutput output(kStandardOutput,
-                        LineFormatter(Spans(), options_.Kind(), domain_, options_.Ending()),
-                        kStreamBlockBytes);
+    StreamOutput output(kStandardOutput, Formatter(), kStreamBlockBytes);
     const std::unique_ptr<TerminalProgress> progress = MakeProgress();
     output.SetProgress(ProgressByBytes(progress.get()));
     const StreamOutput::End end = output.Write(InterruptSignals::Flag());
@@ -124,10 +125,7 @@ std::function<void(std::int64_t)> CliProgram::ProgressByBytes(TerminalProgress* 
     if (progress == nullptr) {
         return {};
     }
-    const std::int64_t lineEnd = options_.Ending() == LineEnding::Lf ? 1 : 2;
-    const std::int64_t suffix =
-        lineEnd + (options_.Kind() == SaveKind::MailboxAddresses ? 1 + domain_.size() : 0);
-    return [progress, start = start_, suffix](std::int64_t bytes) {
-        progress->Show(LinesWithin(start, bytes, suffix));
+    return [progress, text = Formatter()](std::int64_t bytes) {
+        progress->Show(text.LinesWithin(bytes));
     };
 }

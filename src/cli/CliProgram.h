@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/CliOptions.h"
+#include "export/LineFormatter.h"
 #include "export/SavePath.h"
 #include "generation/ResultStore.h"
 
@@ -32,6 +33,7 @@ private:
     int WriteToStandardOutput() const;
     int WriteToFile() const;
     std::vector<ResultStore::Span> Spans() const;
+    LineFormatter Formatter() const;
     // Null when no progress is to be shown.
     std::unique_ptr<TerminalProgress> MakeProgress() const;
     // Shows the rows that the first `bytes` bytes of output hold.

@@ -44,27 +44,3 @@ QString ProgressLine(std::int64_t rowsDone, std::int64_t rowsTotal,
     return line + u"  " + Grouped(rowsPerSecond) + CliTexts::kRowsPerSecond + u"  " +
            CliTexts::kTimeLeft + Duration(static_cast<std::int64_t>(secondsLeft));
 }
-
-std::int64_t LinesWithin(std::int64_t first, std::int64_t bytes, std::int64_t suffixBytes) {
-    std::int64_t lines = 0;
-    std::int64_t account = first;
-    std::int64_t digits = 1;
-    std::int64_t nextWidth = 10;  // the first account with one digit more
-    while (nextWidth <= account) {
-        ++digits;
-        nextWidth *= 10;
-    }
-    while (bytes > 0) {
-        const std::int64_t lineBytes = digits + suffixBytes;
-        const std::int64_t linesOfThisWidth = nextWidth - account;
-        if (bytes < linesOfThisWidth * lineBytes) {
-            return lines + bytes / lineBytes;
-        }
-        lines += linesOfThisWidth;
-        bytes -= linesOfThisWidth * lineBytes;
-        account = nextWidth;
-        ++digits;
-        nextWidth *= 10;
-    }
-    return lines;
-}

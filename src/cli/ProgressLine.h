@@ -10,8 +10,3 @@
 // the words from CliTexts.h.
 QString ProgressLine(std::int64_t rowsDone, std::int64_t rowsTotal,
                      std::chrono::milliseconds elapsed);
-
-// How many whole lines of the consecutive accounts first, first + 1, ... the
-// first `bytes` bytes of the output hold, when each line is the account's
-// digits followed by `suffixBytes` bytes.
-std::int64_t LinesWithin(std::int64_t first, std::int64_t bytes, std::int64_t suffixBytes);

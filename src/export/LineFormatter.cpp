@@ -9,24 +9,26 @@ namespace {
 
 constexpr std::size_t kMaxDigits = 20;
 
-// Bytes of the lines for the accounts [first, first + count), each line being
-// its digits plus `suffixLength` bytes.
-std::int64_t SpanBytes(std::int64_t first, std::int64_t count, std::int64_t suffixLength) {
+// Walks the accounts [first, first + count) in stretches of equal digit count,
+// in order: calls `visit(accounts, lineBytes)` for each, where every line is
+// the account's digits plus `suffixLength` bytes, until it returns false.
+template <typename Visit>
+void ForEachWidth(std::int64_t first, std::int64_t count, std::int64_t suffixLength, Visit visit) {
     const std::int64_t end = first + count;
-    std::int64_t bytes = 0;
     std::int64_t from = first;
     std::int64_t digits = 1;
     std::int64_t limit = 10;  // the first number with one digit more; 0 once past the type
     while (from < end) {
         const std::int64_t to = limit > 0 ? std::min(end, limit) : end;
         if (from < to) {
-            bytes += (to - from) * (digits + suffixLength);
+            if (!visit(to - from, digits + suffixLength)) {
+                return;
+            }
             from = to;
         }
         ++digits;
         limit = limit <= INT64_MAX / 10 ? limit * 10 : 0;
     }
-    return bytes;
 }
 
 }  // namespace
@@ -46,9 +48,29 @@ LineFormatter::LineFormatter(std::vector<ResultStore::Span> spans, SaveKind kind
 std::int64_t LineFormatter::TotalBytes() const {
     std::int64_t bytes = 0;
     for (const ResultStore::Span& span : spans_) {
-        bytes += SpanBytes(span.firstAccount, span.count, suffix_.size());
+        ForEachWidth(span.firstAccount, span.count, suffix_.size(),
+                     [&bytes](std::int64_t accounts, std::int64_t lineBytes) {
+                         bytes += accounts * lineBytes;
+                         return true;
+                     });
     }
     return bytes;
+}
+
+std::int64_t LineFormatter::LinesWithin(std::int64_t bytes) const {
+    std::int64_t lines = 0;
+    bool allFitted = true;
+    for (auto span = spans_.begin(); span != spans_.end() && allFitted; ++span) {
+        ForEachWidth(span->firstAccount, span->count, suffix_.size(),
+                     [&](std::int64_t accounts, std::int64_t lineBytes) {
+                         const std::int64_t fitting = std::min(accounts, bytes / lineBytes);
+                         lines += fitting;
+                         bytes -= fitting * lineBytes;
+                         allFitted = fitting == accounts;
+                         return allFitted;
+                     });
+    }
+    return lines;
 }
 
 std::size_t LineFormatter::MaxLineBytes() const {

@@ -30,6 +30,8 @@ public:
 
     // Bytes of the whole text.
     std::int64_t TotalBytes() const;
+    // How many whole lines the first `bytes` bytes of the text hold (0 <= bytes).
+    std::int64_t LinesWithin(std::int64_t bytes) const;
     // The longest line; a buffer given to Fill holds at least this many bytes.
     std::size_t MaxLineBytes() const;
     // Writes as many whole lines as fit into `out`, carrying on where the last

@@ -1,8 +1,10 @@
 #include "cli/ProgressLine.h"
+#include "export/LineFormatter.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -29,22 +31,42 @@ TEST(ProgressLine, ShowsShareRowsRateAndTimeLeft) {
     }
 }
 
-TEST(LinesWithin, CountsWholeLinesAcrossDigitCarries) {
+// Each line of the text is counted once its last byte is in: checked against
+// the formatter's own text at every length, across digit carries and spans.
+TEST(LineFormatterLinesWithin, CountsTheLineEndsInEveryPrefixOfTheText) {
+    const std::vector<ResultStore::Span> spans = {
+        {0, 5, 3}, {0, 99998, 4}, {0, 999999999998, 2}, {0, 99, 1}};
+    for (const SaveKind kind : {SaveKind::AccountNumbers, SaveKind::MailboxAddresses}) {
+        for (const LineEnding ending : {LineEnding::CrLf, LineEnding::Lf}) {
+            LineFormatter formatter(spans, kind, "qq.com", ending);
+            std::string text(4096, '\0');
+            text.resize(formatter.Fill(text));
+            ASSERT_EQ(static_cast<std::int64_t>(text.size()), formatter.TotalBytes());
+            std::int64_t lineEnds = 0;
+            for (std::size_t bytes = 0; bytes <= text.size(); ++bytes) {
+                EXPECT_EQ(formatter.LinesWithin(static_cast<std::int64_t>(bytes)), lineEnds)
+                    << text.substr(0, bytes);
+                lineEnds += bytes < text.size() && text[bytes] == '\n' ? 1 : 0;
+            }
+        }
+    }
+}
+
+TEST(LineFormatterLinesWithin, CountsLargeRangesWithoutWalkingThem) {
     const struct {
         std::int64_t first;
+        std::int64_t count;
         std::int64_t bytes;
-        std::int64_t suffix;
         std::int64_t lines;
     } cases[] = {
-        {12345, 0, 2, 0},         {12345, 6, 2, 0},  // part of the first line
-        {12345, 7, 2, 1},                            // "12345\r\n"
-        {99999, 7 + 8, 2, 2},                        // 99999 and 100000 differ in length
-        {99999, 7 + 7, 2, 1},     {99998, 14 + 8 * 3, 9, 2},
-        {999999999999, 21, 9, 1}, {100000000, 1800000000, 9, 100000000},
+        {100000000, 900000000, 1800000000, 100000000},               // 18-byte lines
+        {100000000, 899999999900, 899999999900 * 21, 899999999900},  // the largest range
+        {999999999999, 1, 21 + 1000, 1},                             // bytes past the end
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(LinesWithin(c.first, c.bytes, c.suffix), c.lines)
-            << c.first << " " << c.bytes << " " << c.suffix;
+        const LineFormatter formatter({{0, c.first, c.count}}, SaveKind::MailboxAddresses,
+                                      "qq.com");
+        EXPECT_EQ(formatter.LinesWithin(c.bytes), c.lines) << c.first << " " << c.bytes;
     }
 }
 
