@@ -1,11 +1,13 @@
 #include "app/Application.h"
 #include "app/CommandLine.h"
+#include "app/DisplayOpening.h"
 #include "app/ProgramIdentity.h"
 #include "app/QtTranslation.h"
 
 #include <QApplication>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -23,7 +25,7 @@ int main(int argc, char* argv[]) {
     if (const auto reply = CommandLine::Read(CommandLine::ArgumentsOf(argc, argv))) {
         return Answer(*reply);
     }
-    const QApplication app(argc, argv);
+    const std::unique_ptr<QApplication> app = DisplayOpening::Open(argc, argv);
     const QtTranslation chineseQtTexts;
     ProgramIdentity::Apply();
     return Application::Run();

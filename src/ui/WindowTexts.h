@@ -71,6 +71,8 @@ inline constexpr QStringView kListAlreadyEmptyMessage = u"对不起，当前列�
 inline constexpr QStringView kNothingToSaveMessage = u"对不起，没有可供保存的内容！";
 inline constexpr QStringView kSavedMessage = u"恭喜，保存成功！";
 QString StartFailedMessage(const QString& reason);
+// On standard error when the window program finds no display to open its window on.
+inline constexpr QStringView kNoDisplayMessage = u"对不起，无法打开图形显示，窗口无法创建！";
 
 // The save dialog's file type and the progress dialog of a long save.
 inline constexpr QStringView kTextFileType = u"文本文件（*.TXT）";
