@@ -3,6 +3,7 @@
 #include "app/AppAssembly.h"
 #include "app/ModuleState.h"
 #include "media/SoundOutput.h"
+#include "ui/QtSettingsFiles.h"
 #include "ui/QtUserPrompts.h"
 #include "ui/WindowTexts.h"
 
@@ -16,6 +17,7 @@
 
 int Application::Run() {
     MoveToProgramFolder();
+    KeepNoQtSettingsFiles();
     ModuleState module;
     QtUserPrompts prompts;
     const std::unique_ptr<SoundOutput> sound = SoundOutput::CreateSystemOutput();

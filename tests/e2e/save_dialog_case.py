@@ -2,7 +2,9 @@
 Documents folder: its title is Chinese; a name in a folder that does not
 exist is refused inside the dialog, which stays open; the first save goes to
 Documents although the program's folder is the working directory; a later
-dialog opens in the folder of the previous save."""
+dialog opens in the folder of the previous save. The program keeps nothing
+between runs: after the saves, the home folder holds the saved files and
+nothing else, no settings file of Qt's or of anyone's."""
 
 import os
 import shutil
@@ -88,13 +90,23 @@ def case(session, home):
     session.key("Escape")
     status = session.wait_exit()
     e2e.check(status == 0, f"exit status {status}")
+    left = sorted(os.path.relpath(os.path.join(folder, name), home)
+                  for folder, folders, files in os.walk(home) for name in folders + files)
+    e2e.check(left == ["Documents", "Documents/list.txt", "other", "other/second.txt",
+                       "other/third.txt"], f"the home folder holds {left}")
 
 
 def main():
     home = tempfile.mkdtemp(prefix="velquin-e2e-home-")
     try:
         e2e.run_case(lambda session: case(session, home),
-                     {"HOME": home, "XDG_CONFIG_HOME": os.path.join(home, ".config")})
+                     {"HOME": home, "XDG_CONFIG_HOME": os.path.join(home, ".config"),
+                      "XDG_CACHE_HOME": os.path.join(home, ".cache"),
+                      "XDG_DATA_HOME": os.path.join(home, ".local", "share"),
+                      "XDG_STATE_HOME": os.path.join(home, ".local", "state"),
+                      # As on a desktop, a session bus is named, so that libdbus
+                      # does not start one of its own and note it in the home.
+                      "DBUS_SESSION_BUS_ADDRESS": "unix:path=/dev/null/no-session-bus"})
     finally:
         shutil.rmtree(home, ignore_errors=True)
 
