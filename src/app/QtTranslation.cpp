@@ -3,13 +3,17 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
+#include <QLocale>
 
 QtTranslation::QtTranslation(const QString& folder) {
+    // Sizes, dates and file types in Qt's widgets follow the default locale.
+    QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
     installed_ = translator_.load(QStringLiteral("qtbase_zh_CN"), folder) &&
                  QCoreApplication::installTranslator(&translator_);
 }
 
 QtTranslation::~QtTranslation() {
+    QLocale::setDefault(previousLocale_);
     if (installed_) {
         QCoreApplication::removeTranslator(&translator_);
     }

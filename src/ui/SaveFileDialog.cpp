@@ -2,6 +2,7 @@
 
 #include "export/SaveTarget.h"
 #include "ui/ControlNames.h"
+#include "ui/FileListLocaleProxy.h"
 #include "ui/SystemFileDialog.h"
 
 #include <QCoreApplication>
@@ -14,6 +15,10 @@ SaveFileDialog::SaveFileDialog(QWidget* parent, const UserPrompts::SaveDialogSet
     : QFileDialog(parent) {
     setObjectName(QString::fromUtf8(ControlNames::kSaveDialog));
     setOption(QFileDialog::DontUseNativeDialog, !PreferSystemFileDialog());
+    if (!PreferSystemFileDialog()) {
+        // Qt's own dialog lists the files itself; the system's writes its own list.
+        setProxyModel(new FileListLocaleProxy(this));
+    }
     setOption(QFileDialog::HideNameFilterDetails, true);
     setAcceptMode(QFileDialog::AcceptSave);
     setFileMode(QFileDialog::AnyFile);

@@ -12,10 +12,13 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTreeView>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -155,6 +158,60 @@ TEST_F(SaveDialog, QtTextsOfTheDialogAndTheOverwriteQuestionAreChinese) {
     EXPECT_TRUE(stayedOpen);
     ExpectChinese(dialogTexts, 6);
     ExpectChinese(questionTexts, 3);
+}
+
+// The file list's cells of one entry, by the dialog's columns, once the list
+// has read its folder; empty when the entry does not show within a while.
+QStringList FileListRow(const QFileDialog& dialog, const QString& name) {
+    const auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (view == nullptr) {
+        return {};
+    }
+    const QAbstractItemModel& model = *view->model();
+    QStringList cells;
+    const bool shown = QTest::qWaitFor([&] {
+        for (int row = 0; row < model.rowCount(view->rootIndex()); ++row) {
+            if (model.index(row, 0, view->rootIndex()).data().toString() == name) {
+                cells.clear();
+                for (int column = 1; column < model.columnCount(view->rootIndex()); ++column) {
+                    cells << model.index(row, column, view->rootIndex()).data().toString();
+                }
+                // The type and the date come a moment after the name.
+                return !cells.contains(QString());
+            }
+        }
+        return false;
+    });
+    return shown ? cells : QStringList{};
+}
+
+bool HasLatinLetter(const QString& text) {
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) {
+        return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
+               (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+    });
+}
+
+// Whatever the system's locale (ctest runs this under LANG=C and en_US), the
+// size, type and date of a file read as the rest of the dialog does: no
+// "182 bytes", "plain text document" or "16 Dec 2026".
+TEST_F(SaveDialog, FileListSizeTypeAndDateAreChinese) {
+    QFile file(dir_.filePath(QStringLiteral("list.txt")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(QByteArray(182, '1')), 182);
+    file.close();
+    QStringList cells;
+    AskWith(Settings(), [&](QFileDialog& dialog) {
+        cells = FileListRow(dialog, QStringLiteral("list.txt"));
+        dialog.reject();
+    });
+    ASSERT_EQ(cells.size(), 3) << cells.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(cells[0].startsWith(QStringLiteral("182"))) << cells[0].toStdString();
+    EXPECT_TRUE(HasChineseCharacter(cells[0])) << cells[0].toStdString();
+    EXPECT_TRUE(HasChineseCharacter(cells[1])) << cells[1].toStdString();
+    for (const QString& cell : cells) {
+        EXPECT_FALSE(HasLatinLetter(cell)) << cell.toStdString();
+    }
 }
 
 // A program started from its own folder, which the user cannot write: the
