@@ -3,6 +3,7 @@
 #include "app/AppAssembly.h"
 #include "app/ModuleState.h"
 #include "media/SoundOutput.h"
+#include "ui/LightFace.h"
 #include "ui/QtSettingsFiles.h"
 #include "ui/QtUserPrompts.h"
 #include "ui/WindowTexts.h"
@@ -18,6 +19,7 @@
 int Application::Run() {
     MoveToProgramFolder();
     KeepNoQtSettingsFiles();
+    KeepLightFace();
     ModuleState module;
     QtUserPrompts prompts;
     const std::unique_ptr<SoundOutput> sound = SoundOutput::CreateSystemOutput();
