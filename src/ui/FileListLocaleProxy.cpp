@@ -5,16 +5,16 @@
 
 QVariant FileListLocaleProxy::data(const QModelIndex& index, int role) const {
     const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
-    const bool written = index.column() == kDateColumn ||
-                         (index.column() == kSizeColumn && files != nullptr &&
-                          !files->isDir(mapToSource(index)));
-    if (role != Qt::DisplayRole || files == nullptr || !written) {
+    if (role != Qt::DisplayRole || files == nullptr) {
         return QIdentityProxyModel::data(index, role);
     }
     const QModelIndex source = mapToSource(index);
     const QLocale locale;
-    if (index.column() == kSizeColumn) {
+    if (index.column() == kSizeColumn && !files->isDir(source)) {
         return locale.formattedDataSize(files->size(source));
     }
-    return locale.toString(files->lastModified(source), QLocale::ShortFormat);
+    if (index.column() == kDateColumn) {
+        return locale.toString(files->lastModified(source), QLocale::ShortFormat);
+    }
+    return QIdentityProxyModel::data(index, role);
 }
