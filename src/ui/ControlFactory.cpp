@@ -4,6 +4,7 @@
 #include "ui/DigitRowReadout.h"
 #include "ui/PictureBox.h"
 #include "ui/RepaintingProgressBar.h"
+#include "ui/ResultListAccessible.h"
 #include "ui/ResultListModel.h"
 #include "ui/ResultListView.h"
 #include "ui/SaveDialogComponent.h"
@@ -51,6 +52,7 @@ QColor ColourOf(int value, const QWidget& window) {
 ControlFactory::ControlFactory(QWidget& window, WindowGeometry geometry)
     : window_(window), geometry_(geometry) {
     TextDisplayAccessible::Install();
+    ResultListAccessible::Install();
 }
 
 template <typename Widget>

@@ -1,5 +1,7 @@
 #include "ui/ResultListView.h"
 
+#include "ui/ResultListAccessible.h"
+
 #include <QEvent>
 #include <QHeaderView>
 #include <QPainter>
@@ -55,6 +57,9 @@ ResultListView::ResultListView(QWidget* parent)
 
     connect(header_, &QHeaderView::sectionResized, this, &ResultListView::OnSectionResized);
     connect(header_, &QHeaderView::geometriesChanged, this, &ResultListView::updateGeometries);
+    cellAnnouncement_.setSingleShot(true);
+    cellAnnouncement_.setInterval(0);
+    connect(&cellAnnouncement_, &QTimer::timeout, this, &ResultListView::AnnounceCurrentCell);
 
     UpdateRowHeight();
 }
@@ -336,6 +341,18 @@ void ResultListView::rowsInserted(const QModelIndex& parent, int start, int end)
     if (qint64{start} <= qint64{FirstVisibleRow()} + FullyVisibleRowCount()) {
         viewport()->update();
     }
+    ResultListAccessible::NotifyRowsAppended(*this, start, end);
+}
+
+void ResultListView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QAbstractItemView::currentChanged(current, previous);
+    ResultListAccessible::NotifyCurrentChanged(*this, current);
+}
+
+void ResultListView::selectionChanged(const QItemSelection& selected,
+                                      const QItemSelection& deselected) {
+    QAbstractItemView::selectionChanged(selected, deselected);
+    ResultListAccessible::NotifySelectionChanged(*this, selected, deselected);
 }
 
 void ResultListView::reset() {
@@ -361,6 +378,13 @@ void ResultListView::changeEvent(QEvent* event) {
 void ResultListView::focusInEvent(QFocusEvent* event) {
     QAbstractItemView::focusInEvent(event);
     viewport()->update();
+    // Qt announces the list itself as focused once this handler returns; the
+    // current cell follows it, so a reader lands on the row, not the frame.
+    cellAnnouncement_.start();
+}
+
+void ResultListView::AnnounceCurrentCell() {
+    ResultListAccessible::NotifyCurrentChanged(*this, currentIndex());
 }
 
 void ResultListView::focusOutEvent(QFocusEvent* event) {

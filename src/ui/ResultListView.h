@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractItemView>
+#include <QTimer>
 
 class QHeaderView;
 
@@ -13,7 +14,9 @@ class QHeaderView;
 // Looks and behaviour: a horizontal header whose sections press when clicked
 // but never sort or move, grid lines, full-row single selection whose
 // highlight is only painted while the view has the focus, keyboard navigation
-// by row, page, Home and End, and no type-ahead search.
+// by row, page, Home and End, and no type-ahead search. Assistive technology
+// reads it as a table (ResultListAccessible) and is told when the current cell
+// moves, when the selection changes and when rows are appended.
 class ResultListView : public QAbstractItemView {
     Q_OBJECT
 
@@ -54,6 +57,9 @@ protected:
 protected Q_SLOTS:
     void rowsInserted(const QModelIndex& parent, int start, int end) override;
     void reset() override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void selectionChanged(const QItemSelection& selected,
+                          const QItemSelection& deselected) override;
 
 private:
     int RowCount() const;
@@ -70,6 +76,7 @@ private:
     qint64 PageUpTarget(int row) const;
     void ScrollColumnIntoView(int column);
     void OnSectionResized();
+    void AnnounceCurrentCell();
 
     void UpdateRowHeight();
     void LayoutHeader();
@@ -81,5 +88,6 @@ private:
 
     QHeaderView* header_;
     int rowHeight_ = 18;
-    bool layingOut_ = false;  // updateGeometries() moves the viewport, which re-enters it
+    bool layingOut_ = false;   // updateGeometries() moves the viewport, which re-enters it
+    QTimer cellAnnouncement_;  // tells of the current cell once the list has the focus
 };

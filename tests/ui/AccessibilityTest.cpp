@@ -31,7 +31,9 @@ namespace {
 namespace N = ControlNames;
 
 // What assistive technology finds in the main window: every interface reached
-// from the window's through child() and childCount(), by object name.
+// from the window's through child() and childCount(), by object name. A table's
+// cells are not walked: readers reach them through its table interface, and a
+// long list has millions.
 std::map<std::string, QAccessibleInterface*> WalkAccessibleTree(QWidget& window) {
     std::map<std::string, QAccessibleInterface*> found;
     std::vector<QAccessibleInterface*> pending{QAccessible::queryAccessibleInterface(&window)};
@@ -40,6 +42,9 @@ std::map<std::string, QAccessibleInterface*> WalkAccessibleTree(QWidget& window)
         pending.pop_back();
         if (node->object() != nullptr && !node->object()->objectName().isEmpty()) {
             found.emplace(node->object()->objectName().toStdString(), node);
+        }
+        if (node->tableInterface() != nullptr) {
+            continue;
         }
         for (int i = 0; i < node->childCount(); ++i) {
             if (QAccessibleInterface* child = node->child(i)) {
@@ -81,7 +86,7 @@ TEST_F(AccessibilityTest, EveryControlIsReachedWithItsChineseNameAndRole) {
         {N::kEndCaption, "结束号码", QAccessible::StaticText},
         {N::kEndBox, "结束号码", QAccessible::EditableText},
         {N::kEndMonitor, "结束号码位数", QAccessible::StaticText},
-        {N::kResultList, "结果列表", QAccessible::NoRole},
+        {N::kResultList, "结果列表", QAccessible::Table},
         {N::kMonitorGroup, "监控器", QAccessible::Grouping},
         {N::kTotalCaption, "合计", QAccessible::StaticText},
         {N::kTotal, "合计", QAccessible::StaticText},

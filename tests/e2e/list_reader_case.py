@@ -1,0 +1,222 @@
+"""The result list as a screen reader meets it, through AT-SPI (pyatspi, the
+library that screen readers use) on the session's accessibility bus: after a
+short run the list is a table whose row count, column headers and cells read
+what the list shows; the rows of the run are announced a few at a time, not
+one event per row; a click on a row and the Down key move the focus, and the
+selection with it, from cell to cell, each move announced.
+
+Run under its own D-Bus session (dbus-run-session), so the accessibility bus
+and its registry are private to the case."""
+
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import GLib  # noqa: E402
+import pyatspi  # noqa: E402
+
+import e2e  # noqa: E402
+from generation_case import END_BOX, START_BOX, START_BUTTON, type_into  # noqa: E402
+from program_facts import MAIL_DOMAIN  # noqa: E402
+
+FIRST_NUMBER = 12345
+LAST_NUMBER = 12400
+ROWS = LAST_NUMBER - FIRST_NUMBER + 1
+LIST_NAME = "结果列表"
+HEADERS = ["序号", "QQ邮箱地址"]
+
+
+class Events:
+    """AT-SPI events of some kinds, collected while the GLib loop is pumped:
+    (type, source name, detail1, source, any_data) each."""
+
+    def __init__(self, *kinds):
+        self.seen = []
+        self._kinds = kinds
+        pyatspi.Registry.registerEventListener(self._record, *kinds)
+
+    def _record(self, event):
+        try:
+            name = event.source.name
+        except GLib.Error:
+            name = None
+        self.seen.append((event.type, name, event.detail1, event.source, event.any_data))
+
+    def pump(self, seconds):
+        context = GLib.MainContext.default()
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            while context.iteration(False):
+                pass
+            time.sleep(0.02)
+
+    def mark(self):
+        """Where the events from now on begin, for since() and wait_for()."""
+        self.pump(0)
+        return len(self.seen)
+
+    def since(self, mark):
+        return self.seen[mark:]
+
+    def wait_for(self, mark, condition, what, timeout=10):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            self.pump(0.05)
+            found = [e for e in self.since(mark) if condition(e)]
+            if found:
+                return found
+        raise e2e.E2EFailure(f"no event: {what}; seen {[e[:3] for e in self.since(mark)]}")
+
+    def close(self):
+        pyatspi.Registry.deregisterEventListener(self._record, *self._kinds)
+
+
+def find_list(timeout=20):
+    """The accessible of the result list in the program's tree."""
+    def search():
+        desktop = pyatspi.Registry.getDesktop(0)
+        for app in desktop:
+            if app is None:
+                continue
+            found = pyatspi.findDescendant(
+                app, lambda node: node is not None and node.name == LIST_NAME)
+            if found is not None:
+                return found
+        return None
+
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        found = search()
+        if found is not None:
+            return found
+        time.sleep(0.2)
+    raise e2e.E2EFailure(f"no accessible named {LIST_NAME!r} on the accessibility bus")
+
+
+def table_of(listed):
+    """The table interface of the list; fails when the list offers none."""
+    e2e.check(listed.getRole() == pyatspi.ROLE_TABLE,
+              f"the list is a {listed.getRoleName()!r}, not a table")
+    try:
+        return listed.queryTable()
+    except NotImplementedError as error:
+        raise e2e.E2EFailure("the list has no table interface") from error
+
+
+def cell_name(table, row, column):
+    cell = table.getAccessibleAt(row, column)
+    e2e.check(cell is not None, f"no cell at row {row}, column {column}")
+    return cell.name
+
+
+def is_focused(table, row, column):
+    return table.getAccessibleAt(row, column).getState().contains(pyatspi.STATE_FOCUSED)
+
+
+def read_the_list(listed):
+    table = table_of(listed)
+    e2e.check(table.nColumns == 2, f"{table.nColumns} columns")
+    e2e.check(table.nRows == ROWS, f"{table.nRows} rows after the run, expected {ROWS}")
+    for column, title in enumerate(HEADERS):
+        e2e.check(table.getColumnDescription(column) == title,
+                  f"column {column} is described as {table.getColumnDescription(column)!r}")
+        header = table.getColumnHeader(column)
+        e2e.check(header is not None and header.name == title,
+                  f"column {column} has the header {header and header.name!r}")
+    expected = {
+        (0, 0): "1", (0, 1): f"{FIRST_NUMBER}@{MAIL_DOMAIN}",
+        (ROWS - 1, 0): str(ROWS), (ROWS - 1, 1): f"{LAST_NUMBER}@{MAIL_DOMAIN}",
+    }
+    for (row, column), text in expected.items():
+        read = cell_name(table, row, column)
+        e2e.check(read == text, f"cell ({row}, {column}) reads {read!r}, expected {text!r}")
+    return table
+
+
+def run_and_count_announcements(session, events, listed):
+    """Runs the short range; returns the events that announced new children
+    of the list."""
+    mark = events.mark()
+    type_into(session, START_BOX, str(FIRST_NUMBER))
+    type_into(session, END_BOX, str(LAST_NUMBER))
+    session.click_control_at(*START_BUTTON)
+    table = table_of(listed)
+    session.wait_until(lambda: table.nRows == ROWS, timeout=20)
+    events.pump(0.5)
+    return [e for e in events.since(mark) if e[0].startswith("object:children-changed:add")
+            and e[3] == listed]
+
+
+def click_cell(session, table, row, column):
+    extents = table.getAccessibleAt(row, column).queryComponent().getExtents(
+        pyatspi.DESKTOP_COORDS)
+    e2e.check(extents.width > 0 and extents.height > 0, f"cell ({row}, {column}) has no area")
+    x = extents.x + extents.width // 2
+    y = extents.y + extents.height // 2
+    e2e.run_x(session.display, "xdotool", "mousemove", "--sync", str(x), str(y))
+    e2e.run_x(session.display, "xdotool", "click", "1")
+
+
+def focus_follows_the_keys(session, events, table):
+    mark = events.mark()
+    click_cell(session, table, 0, 1)
+    events.wait_for(mark, lambda e: e[0] == "object:state-changed:focused" and e[2] == 1
+                    and e[1] in ("1", f"{FIRST_NUMBER}@{MAIL_DOMAIN}"),
+                    "focus on the first row after a click on it")
+    e2e.check(table.isRowSelected(0), "the clicked row is not selected")
+    mark = events.mark()
+    session.key("Down")
+    second = ("2", f"{FIRST_NUMBER + 1}@{MAIL_DOMAIN}")
+    events.wait_for(mark, lambda e: e[0] == "object:state-changed:focused" and e[2] == 1
+                    and e[1] in second, "focus moving to the second row with Down")
+    events.wait_for(mark, lambda e: e[0] == "object:state-changed:selected" and e[2] == 1
+                    and e[1] in second, "the second row announced as selected")
+    e2e.check(table.isRowSelected(1) and not table.isRowSelected(0),
+              f"selected rows after Down: {list(table.getSelectedRows())}")
+    e2e.check(table.nSelectedRows == 1, f"{table.nSelectedRows} rows selected")
+    focused = [(row, column) for row in (0, 1) for column in (0, 1)
+               if is_focused(table, row, column)]
+    e2e.check(len(focused) == 1 and focused[0][0] == 1,
+              f"focused cells after Down: {focused}")
+
+    # Away and back with the keyboard: the reader lands on the current row,
+    # after the list itself.
+    session.key("Tab")
+    mark = events.mark()
+    session.key("shift+Tab")
+    events.wait_for(mark, lambda e: e[0] == "object:state-changed:focused" and e[2] == 1
+                    and e[1] in second, "focus back on the second row after Shift+Tab")
+    events.pump(0.3)
+    gained = [e for e in events.since(mark)
+              if e[0] == "object:state-changed:focused" and e[2] == 1]
+    e2e.check(gained[-1][1] in second,
+              f"focus last went to {gained[-1][1]!r}, not to the current row")
+
+
+def case(session):
+    session.wait_window()
+    time.sleep(1.5)  # the loading splash closes after about a second
+    listed = find_list()
+    # Registered well before the events it waits for: the program learns of
+    # a new listener through the registry, a moment later.
+    events = Events("object:children-changed", "object:state-changed:focused",
+                    "object:state-changed:selected")
+    announced = run_and_count_announcements(session, events, listed)
+    table = read_the_list(listed)
+    e2e.check(1 <= len(announced) < ROWS // 4,
+              f"{len(announced)} announcements of new rows for a run of {ROWS} rows")
+    newest = announced[-1][4]
+    newest_row = table.getRowAtIndex(newest.getIndexInParent())
+    e2e.check(newest_row == ROWS - 1 and newest.name == str(ROWS),
+              f"the last announcement is of row {newest_row} ({newest.name!r}), "
+              f"not of the last row")
+    focus_follows_the_keys(session, events, table)
+    events.close()
+    session.key("Escape")
+    status = session.wait_exit()
+    e2e.check(status == 0, f"exit status {status}")
+
+
+if __name__ == "__main__":
+    e2e.run_case(case, {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"})
