@@ -28,3 +28,6 @@ StreamWrite WriteToStream(int stream, const char* bytes, std::size_t size);
 // Whether the stream is a terminal (a console on Windows) that can show a
 // progress line redrawn in place.
 bool IsTerminal(int stream);
+// The width in columns of the terminal that the stream is on, as it is now
+// (it follows a resize); 0 when the system does not tell.
+int TerminalColumns(int stream);

@@ -7,7 +7,8 @@
 
 // The progress line on a terminal: redrawn in place a few times a second, the
 // first time only once the output has taken a moment (short runs show
-// nothing), and erased when the object goes.
+// nothing), and erased when the object goes. It is fitted to the terminal's
+// width at each drawing, so it never wraps, and a resize is followed.
 class TerminalProgress {
 public:
     using Clock = std::chrono::steady_clock;
@@ -24,6 +25,9 @@ public:
     void Clear();
 
 private:
+    // The bytes that take the cursor back to where the line begins, with the
+    // line erased, on a terminal `columns` wide now.
+    QByteArray Erasure(int columns) const;
     void Put(const QByteArray& bytes) const;
 
     const int fileHandle_;
@@ -31,4 +35,5 @@ private:
     const Clock::time_point start_ = Clock::now();
     Clock::time_point nextDraw_ = start_ + kRefresh;
     bool drawn_ = false;
+    int drawnColumns_ = 0;
 };

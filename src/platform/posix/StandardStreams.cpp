@@ -2,6 +2,7 @@
 
 #include <cerrno>
 
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 void PrepareStandardStreams() {}
@@ -20,4 +21,9 @@ StreamWrite WriteToStream(int stream, const char* bytes, std::size_t size) {
 
 bool IsTerminal(int stream) {
     return ::isatty(stream) == 1;
+}
+
+int TerminalColumns(int stream) {
+    winsize size{};
+    return ::ioctl(stream, TIOCGWINSZ, &size) == 0 ? size.ws_col : 0;
 }

@@ -82,3 +82,11 @@ bool IsTerminal(int stream) {
     // Only a console that takes escape sequences can redraw the line in place.
     return IsConsole(HandleOf(stream), mode) && (mode & ENABLE_VIRTUAL_TERMINAL_PROCESSING) != 0;
 }
+
+int TerminalColumns(int stream) {
+    CONSOLE_SCREEN_BUFFER_INFO info{};
+    if (!GetConsoleScreenBufferInfo(HandleOf(stream), &info)) {
+        return 0;
+    }
+    return info.srWindow.Right - info.srWindow.Left + 1;
+}
