@@ -5,9 +5,15 @@ what the list shows; the rows of the run are announced a few at a time, not
 one event per row; a click on a row and the Down key move the focus, and the
 selection with it, from cell to cell, each move announced.
 
-Run under its own D-Bus session (dbus-run-session), so the accessibility bus
-and its registry are private to the case."""
+The case runs itself again in a D-Bus session of its own (dbus-run-session)
+with a runtime folder of its own, so the accessibility bus and its registry
+are private to it: without a runtime folder the bus launcher puts its socket
+at one fixed path under ~/.cache, which cases running at once would share."""
 
+import os
+import subprocess
+import sys
+import tempfile
 import time
 
 import gi
@@ -91,7 +97,9 @@ def find_list(timeout=20):
         if found is not None:
             return found
         time.sleep(0.2)
-    raise e2e.E2EFailure(f"no accessible named {LIST_NAME!r} on the accessibility bus")
+    apps = [app.name for app in pyatspi.Registry.getDesktop(0) if app is not None]
+    raise e2e.E2EFailure(f"no accessible named {LIST_NAME!r} on the accessibility bus; "
+                         f"applications there: {apps}")
 
 
 def table_of(listed):
@@ -218,5 +226,22 @@ def case(session):
     e2e.check(status == 0, f"exit status {status}")
 
 
+PRIVATE_SESSION = "VELQUIN_E2E_PRIVATE_ACCESSIBILITY_BUS"
+
+
+def run_in_private_session():
+    """Runs this script again inside dbus-run-session with a fresh runtime
+    folder; returns its exit status."""
+    with tempfile.TemporaryDirectory(prefix="velquin-a11y-") as runtime:
+        os.chmod(runtime, 0o700)
+        env = dict(os.environ, XDG_RUNTIME_DIR=runtime)
+        env[PRIVATE_SESSION] = "1"
+        env.pop("AT_SPI_BUS_ADDRESS", None)
+        return subprocess.run(["dbus-run-session", "--", sys.executable, *sys.argv],
+                              env=env, check=False).returncode
+
+
 if __name__ == "__main__":
+    if os.environ.get(PRIVATE_SESSION) != "1":
+        sys.exit(run_in_private_session())
     e2e.run_case(case, {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"})
