@@ -6,8 +6,7 @@
 
 #include <utility>
 
-RunRequest::RunRequest(Fault fault, Box box, QString message)
-    : fault_(fault), box_(box), message_(std::move(message)) {}
+RunRequest::RunRequest(Box box, QString message) : box_(box), message_(std::move(message)) {}
 
 RunRequest::RunRequest(std::int64_t start, std::int64_t end) : start_(start), end_(end) {}
 
@@ -24,21 +23,21 @@ RunRequest RunRequest::CheckRange(QStringView startText, QStringView endText) {
     const QStringView start = startText.trimmed();
     const QStringView end = endText.trimmed();
     if (start.size() > kMaxAccountDigits) {
-        return {Fault::TooManyDigits, Box::Start, kTooManyDigitsMessage.toString()};
+        return {Box::Start, kTooManyDigitsMessage.toString()};
     }
     if (end.size() > kMaxAccountDigits) {
-        return {Fault::TooManyDigits, Box::End, kTooManyDigitsMessage.toString()};
+        return {Box::End, kTooManyDigitsMessage.toString()};
     }
     const auto startValue = ParseAccountNumber(start);
     if (!startValue) {
-        return {Fault::NumberRule, Box::Start, kNumberRuleMessage.toString()};
+        return {Box::Start, kNumberRuleMessage.toString()};
     }
     const auto endValue = ParseAccountNumber(end);
     if (!endValue) {
-        return {Fault::NumberRule, Box::End, kNumberRuleMessage.toString()};
+        return {Box::End, kNumberRuleMessage.toString()};
     }
     if (!CheckNumberRange(start, end)) {
-        return {Fault::RangeRule, Box::End, kRangeRuleMessage.toString()};
+        return {Box::End, kRangeRuleMessage.toString()};
     }
     return {*startValue, *endValue};
 }
@@ -49,7 +48,7 @@ std::int64_t RunRequest::RowCount() const {
 
 RunRequest RunRequest::NoRoomFor(std::int64_t start, std::int64_t remainingRows) {
     const Box box = remainingRows > 0 ? Box::End : Box::None;
-    return {Fault::NoRoom, box, NoRoomMessage(start, remainingRows)};
+    return {box, NoRoomMessage(start, remainingRows)};
 }
 
 QString NoRoomMessage(std::int64_t start, std::int64_t remainingRows) {

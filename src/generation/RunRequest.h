@@ -10,7 +10,6 @@
 // the range rule, and last whether the list has room for every row of the range.
 class RunRequest {
 public:
-    enum class Fault { None, TooManyDigits, NumberRule, RangeRule, NoRoom };
     // The box the user goes back to; None when the fault is not one box's.
     enum class Box { None, Start, End };
 
@@ -23,8 +22,8 @@ public:
     // `remainingRows` more rows.
     static RunRequest NoRoomFor(std::int64_t start, std::int64_t remainingRows);
 
-    bool Passed() const { return fault_ == Fault::None; }
-    Fault FaultFound() const { return fault_; }
+    // Every fault has its own message, so a request without one has passed.
+    bool Passed() const { return message_.isEmpty(); }
     Box FaultyBox() const { return box_; }
     // The text to show; empty when the check passed.
     const QString& Message() const { return message_; }
@@ -34,10 +33,9 @@ public:
     std::int64_t RowCount() const;
 
 private:
-    RunRequest(Fault fault, Box box, QString message);
+    RunRequest(Box box, QString message);
     RunRequest(std::int64_t start, std::int64_t end);
 
-    Fault fault_ = Fault::None;
     Box box_ = Box::None;
     QString message_;
     std::int64_t start_ = 0;

@@ -8,7 +8,6 @@
 
 namespace {
 
-using Fault = RunRequest::Fault;
 using Box = RunRequest::Box;
 
 constexpr std::int64_t kRoomForAll = ResultStore::kMaxRows;
@@ -17,30 +16,28 @@ TEST(RunRequest, FaultsAreFoundInClickOrder) {
     const struct {
         const char16_t* start;
         const char16_t* end;
-        Fault fault;
         Box box;
         QStringView message;
     } cases[] = {
         // A box over twelve characters wins over every other fault, start box first.
-        {u"1234567890123", u"", Fault::TooManyDigits, Box::Start, kTooManyDigitsMessage},
-        {u"", u"1234567890123", Fault::TooManyDigits, Box::End, kTooManyDigitsMessage},
-        {u"abcdefghijklm", u"12", Fault::TooManyDigits, Box::Start, kTooManyDigitsMessage},
+        {u"1234567890123", u"", Box::Start, kTooManyDigitsMessage},
+        {u"", u"1234567890123", Box::End, kTooManyDigitsMessage},
+        {u"abcdefghijklm", u"12", Box::Start, kTooManyDigitsMessage},
         // Then the number rule, start box before end box.
-        {u"", u"12346", Fault::NumberRule, Box::Start, kNumberRuleMessage},
-        {u"", u"", Fault::NumberRule, Box::Start, kNumberRuleMessage},
-        {u"12345", u"1234", Fault::NumberRule, Box::End, kNumberRuleMessage},
-        {u"12a45", u"12346", Fault::NumberRule, Box::Start, kNumberRuleMessage},
-        {u"12 45", u"12346", Fault::NumberRule, Box::Start, kNumberRuleMessage},
+        {u"", u"12346", Box::Start, kNumberRuleMessage},
+        {u"", u"", Box::Start, kNumberRuleMessage},
+        {u"12345", u"1234", Box::End, kNumberRuleMessage},
+        {u"12a45", u"12346", Box::Start, kNumberRuleMessage},
+        {u"12 45", u"12346", Box::Start, kNumberRuleMessage},
         // Then the range rule.
-        {u"12345", u"12345", Fault::RangeRule, Box::End, kRangeRuleMessage},
-        {u"100000", u"99999", Fault::RangeRule, Box::End, kRangeRuleMessage},
+        {u"12345", u"12345", Box::End, kRangeRuleMessage},
+        {u"100000", u"99999", Box::End, kRangeRuleMessage},
     };
     for (const auto& c : cases) {
         const RunRequest request = RunRequest::Check(c.start, c.end, kRoomForAll);
         const std::string where = QStringView(c.start).toString().toStdString() + " / " +
                                   QStringView(c.end).toString().toStdString();
         EXPECT_FALSE(request.Passed()) << where;
-        EXPECT_EQ(request.FaultFound(), c.fault) << where;
         EXPECT_EQ(request.FaultyBox(), c.box) << where;
         EXPECT_EQ(request.Message(), c.message) << where;
     }
@@ -73,9 +70,9 @@ TEST(RunRequest, RangeCheckWithoutAListHasNoRowCap) {
     const RunRequest range = RunRequest::CheckRange(u" 10000", u"999999999999 ");
     ASSERT_TRUE(range.Passed());
     EXPECT_EQ(range.RowCount(), 999999990000);
-    EXPECT_EQ(RunRequest::Check(u"10000", u"999999999999", kRoomForAll).FaultFound(),
-              Fault::NoRoom);
-    EXPECT_EQ(RunRequest::CheckRange(u"12345", u"12345").FaultFound(), Fault::RangeRule);
+    EXPECT_EQ(RunRequest::Check(u"10000", u"999999999999", kRoomForAll).Message(),
+              NoRoomMessage(10000, kRoomForAll));
+    EXPECT_EQ(RunRequest::CheckRange(u"12345", u"12345").Message(), kRangeRuleMessage);
 }
 
 TEST(RunRequest, RangeLargerThanTheRoomLeftIsRefused) {
@@ -84,25 +81,25 @@ TEST(RunRequest, RangeLargerThanTheRoomLeftIsRefused) {
     EXPECT_TRUE(fits.Passed());
 
     const RunRequest refused = RunRequest::Check(u"10000", u"10009", 9);
-    EXPECT_EQ(refused.FaultFound(), Fault::NoRoom);
+    EXPECT_FALSE(refused.Passed());
     EXPECT_EQ(refused.FaultyBox(), Box::End);
     EXPECT_EQ(refused.Message(),
               QStringView(u"对不起，列表最多还能添加9行，结束号码最大为10008，请返回修改！"));
 
     // The widest range of all against an empty list.
     const RunRequest widest = RunRequest::Check(u"10000", u"999999999999", kRoomForAll);
-    EXPECT_EQ(widest.FaultFound(), Fault::NoRoom);
+    EXPECT_FALSE(widest.Passed());
     EXPECT_TRUE(widest.Message().startsWith(u"对不起，"));
     EXPECT_TRUE(widest.Message().contains(u"2147483647"));
     EXPECT_TRUE(widest.Message().contains(u"2147493646")) << widest.Message().toStdString();
 
     // The number and range rules are judged before the room.
-    EXPECT_EQ(RunRequest::Check(u"12346", u"12345", 0).FaultFound(), Fault::RangeRule);
+    EXPECT_EQ(RunRequest::Check(u"12346", u"12345", 0).Message(), kRangeRuleMessage);
 }
 
 TEST(RunRequest, FullListIsReportedAsFull) {
     const RunRequest request = RunRequest::Check(u"10000", u"10001", 0);
-    EXPECT_EQ(request.FaultFound(), Fault::NoRoom);
+    EXPECT_FALSE(request.Passed());
     EXPECT_EQ(request.FaultyBox(), Box::None);
     EXPECT_TRUE(request.Message().startsWith(u"\u5BF9\u4E0D\u8D77\uFF0C"));
     EXPECT_EQ(request.Message(), NoRoomMessage(10000, 0));
