@@ -10,20 +10,6 @@ void ResultStore::BeginSpan(std::int64_t row, std::int64_t account) {
     starts_.push_back({row, account});
 }
 
-std::int64_t ResultStore::AppendConsecutiveRows(std::int64_t firstAccount, std::int64_t count) {
-    const std::int64_t row = count_.load(std::memory_order_relaxed);
-    const std::int64_t taken = std::clamp<std::int64_t>(count, 0, kMaxRows - row);
-    if (taken == 0) {
-        return 0;
-    }
-    if (firstAccount != nextContiguous_) {
-        BeginSpan(row, firstAccount);
-    }
-    nextContiguous_ = firstAccount + taken;
-    count_.store(row + taken, std::memory_order_release);
-    return taken;
-}
-
 int ResultStore::ResultRowCount() const {
     return static_cast<int>(count_.load(std::memory_order_acquire));
 }

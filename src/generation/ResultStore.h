@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <mutex>
@@ -27,24 +28,28 @@ public:
 
     explicit ResultStore(QString domain);
 
-    // Appends the row for `account` below the last one and returns its index.
-    // A full list takes no row and gives -1.
+    // Appends the rows for firstAccount, firstAccount + 1, ... below the last
+    // one in one step, whatever their number; stops at a full list. Returns
+    // the number of rows appended.
+    std::int64_t AppendConsecutiveRows(std::int64_t firstAccount, std::int64_t count) {
+        const std::int64_t row = count_.load(std::memory_order_relaxed);
+        const std::int64_t taken = std::clamp<std::int64_t>(count, 0, kMaxRows - row);
+        if (taken == 0) {
+            return 0;
+        }
+        if (firstAccount != nextContiguous_) {
+            BeginSpan(row, firstAccount);
+        }
+        nextContiguous_ = firstAccount + taken;
+        count_.store(row + taken, std::memory_order_release);
+        return taken;
+    }
+    // Appends the row for `account` below the last one (a span of one) and
+    // returns its index. A full list takes no row and gives -1.
     int AppendResultRow(std::int64_t account) {
         const std::int64_t row = count_.load(std::memory_order_relaxed);
-        if (row >= kMaxRows) {
-            return -1;
-        }
-        if (account != nextContiguous_) {
-            BeginSpan(row, account);
-        }
-        nextContiguous_ = account + 1;
-        count_.store(row + 1, std::memory_order_release);
-        return static_cast<int>(row);
+        return AppendConsecutiveRows(account, 1) == 1 ? static_cast<int>(row) : -1;
     }
-    // Appends the rows for firstAccount, firstAccount + 1, ... in one step, as
-    // that many AppendResultRow calls would; stops at a full list. Returns the
-    // number of rows appended.
-    std::int64_t AppendConsecutiveRows(std::int64_t firstAccount, std::int64_t count);
 
     int ResultRowCount() const;
     // Column 0: the serial number (row + 1); column 1: the mailbox address.
