@@ -40,10 +40,6 @@ QByteArray MediaAssets::LoadingPicture() {
     return EmbeddedBytes(QStringLiteral("loading.gif"));
 }
 
-QByteArray MediaAssets::ProgramIconFile() {
-    return EmbeddedBytes(QStringLiteral("penguin.ico"));
-}
-
 QByteArray MediaAssets::ProgramIconPng() {
     return EmbeddedBytes(QStringLiteral("penguin.png"));
 }

@@ -19,9 +19,7 @@ public:
     static QByteArray BannerPicture();
     // 355 x 127 animated GIF89a of the loading splash (17 frames, looping).
     static QByteArray LoadingPicture();
-    // The program icon as an .ico file with one 48 x 48, 32-bit entry.
-    static QByteArray ProgramIconFile();
-    // The same 48 x 48 image as PNG bytes.
+    // The 48 x 48 program icon with alpha, as PNG bytes.
     static QByteArray ProgramIconPng();
     // The program icon ready for a window (needs a QGuiApplication).
     static QIcon ProgramIcon();

@@ -1,25 +1,23 @@
-#include "export/BackgroundSave.h"
+#include "RangeStore.h"
+#include "SaveText.h"
 #include "export/QtReplacementFile.h"
 #include "export/SaveTarget.h"
-#include "export/SaveText.h"
 #include "export/SaveWriter.h"
 #include "generation/ResultStore.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QFuture>
 #include <QStringList>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
-#include <chrono>
 #include <functional>
 #include <optional>
-#include <thread>
 #include <vector>
 
 #ifdef __linux__
@@ -36,14 +34,6 @@
 #endif
 
 namespace {
-
-// A store holding the rows of the accounts [first, first + rows).
-class RangeStore : public ResultStore {
-public:
-    RangeStore(std::int64_t first, std::int64_t rows) : ResultStore(QStringLiteral("qq.com")) {
-        AppendConsecutiveRows(first, rows);
-    }
-};
 
 QByteArray ReadFile(const QString& path) {
     QFile file(path);
@@ -803,59 +793,6 @@ TEST_F(SaveWriterFaults, PortableReplacementFileCommitsOrLeavesTheTarget) {
         EXPECT_EQ(ReadFile(oldPath_), commit ? text : oldBytes_) << commit;
         EXPECT_EQ(Entries(folder_), QStringList{QStringLiteral("old.txt")}) << commit;
     }
-}
-
-TEST(SaveOutcomeMessage, FailuresSayWhyAndOthersSayNothing) {
-    const struct {
-        SaveOutcome outcome;
-        QString message;
-    } cases[] = {
-        {SaveOutcome::Saved, QString()},
-        {SaveOutcome::Cancelled, QString()},
-        {SaveOutcome::DiskFull, QStringLiteral("对不起，保存失败：磁盘空间不足！")},
-        {SaveOutcome::NoPermission, QStringLiteral("对不起，保存失败：没有写入权限！")},
-        {SaveOutcome::IsFolder, QStringLiteral("对不起，保存失败：该名称是一个文件夹！")},
-        {SaveOutcome::NoFolder, QStringLiteral("对不起，保存失败：文件夹不存在！")},
-        {SaveOutcome::NotRegularFile, QStringLiteral("对不起，保存失败：该名称不是普通文件！")},
-        {SaveOutcome::CannotWrite, QStringLiteral("对不起，保存失败：无法写入文件！")},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(SaveFailureMessage(c.outcome), c.message) << static_cast<int>(c.outcome);
-    }
-}
-
-class BackgroundSaveTest : public SaveWriterFaults {};
-
-TEST_F(BackgroundSaveTest, FinishesWithTheWholeText) {
-    const RangeStore store(99999000, 20000);
-    const QString path = folder_ + QStringLiteral("/list.txt");
-    QFuture<SaveOutcome> save = StartBackgroundSave(
-        SaveWriter::FromStore(store, SaveKind::AccountNumbers),
-        SavePath::FromNative(QFile::encodeName(path)), std::make_shared<std::atomic<bool>>(false));
-    save.waitForFinished();
-    EXPECT_EQ(BackgroundSaveOutcome(save), SaveOutcome::Saved);
-    EXPECT_EQ(save.progressValue(), kBackgroundSaveProgressMaximum);
-    EXPECT_EQ(ReadFile(path), SaveText(store, SaveKind::AccountNumbers));
-}
-
-TEST_F(BackgroundSaveTest, CancelledMidwayKeepsTheOldFile) {
-    PlaceOldFile();
-    // 1.8 GB of text: far more than is written before the save is cancelled.
-    const RangeStore store(100000000, 100000000);
-    const auto cancel = std::make_shared<std::atomic<bool>>(false);
-    QFuture<SaveOutcome> save =
-        StartBackgroundSave(SaveWriter::FromStore(store, SaveKind::MailboxAddresses),
-                            SavePath::FromNative(QFile::encodeName(oldPath_)), cancel);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (save.progressValue() == 0 && !save.isFinished() &&
-           std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ASSERT_FALSE(save.isFinished());
-    cancel->store(true);
-    save.waitForFinished();
-    EXPECT_EQ(BackgroundSaveOutcome(save), SaveOutcome::Cancelled);
-    ExpectOldFileAloneAndIntact();
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 // process holds open, a full disk. Each keeps the earlier file byte for byte
 // and leaves no other file. (The reserved device names are rows of the
 // refusal table in SaveWriterTest.cpp.)
+#include "RangeStore.h"
 #include "export/SaveOutcome.h"
-#include "export/SaveText.h"
 #include "export/SaveWriter.h"
 #include "generation/ResultStore.h"
 
@@ -20,13 +20,6 @@
 #include <atomic>
 
 namespace {
-
-class RangeStore : public ResultStore {
-public:
-    RangeStore(std::int64_t first, std::int64_t rows) : ResultStore(QStringLiteral("qq.com")) {
-        AppendConsecutiveRows(first, rows);
-    }
-};
 
 QByteArray ReadFile(const QString& path) {
     QFile file(path);

@@ -1,4 +1,5 @@
 #include "GifReader.h"
+#include "ProgramIconFile.h"
 #include "media/MediaAssets.h"
 
 #include <gtest/gtest.h>
@@ -156,7 +157,7 @@ std::uint16_t U16At(const QByteArray& bytes, qsizetype offset) {
 }
 
 TEST(ProgramIcon, IcoFileHoldsOne48x48EntryWith32BitsAndSoftAlpha) {
-    const QByteArray ico = MediaAssets::ProgramIconFile();
+    const QByteArray ico = ProgramIconFile();
     ASSERT_GE(ico.size(), 22 + 40);
     EXPECT_EQ(U16At(ico, 0), 0);
     EXPECT_EQ(U16At(ico, 2), 1);  // icon
@@ -192,7 +193,7 @@ TEST(ProgramIcon, PngAndIcoShowTheSameImage) {
                            .convertToFormat(QImage::Format_ARGB32);
     ASSERT_EQ(png.size(), QSize(48, 48));
     ASSERT_TRUE(png.hasAlphaChannel());
-    const QByteArray ico = MediaAssets::ProgramIconFile();
+    const QByteArray ico = ProgramIconFile();
     const qsizetype pixels = U32At(ico, 18) + 40;
     int mismatches = 0;
     for (int y = 0; y < 48; ++y) {

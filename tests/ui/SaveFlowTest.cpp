@@ -1,7 +1,7 @@
 #include "FakePrompts.h"
+#include "SaveText.h"
 #include "app/SaveHandlers.h"
 #include "export/BackgroundSave.h"
-#include "export/SaveText.h"
 #include "generation/ResultStore.h"
 #include "generation/RunController.h"
 #include "ui/SaveDialogComponent.h"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Regenerates every embedded picture and sound into src/media/assets/, and the
-# desktop icons into packaging/icons/.
+# Regenerates every embedded picture and sound into src/media/assets/, the
+# Windows program icon into src/platform/windows/resources/, and the desktop
+# icons into packaging/icons/.
 # Needs: cmake, g++, qt6-base-dev, libgif-dev, fonts-wqy-microhei, espeak-ng,
 # sox, python3. The main build never runs this; it uses the committed files.
 # An argument names a folder for PNG previews of the banner, the loading
@@ -15,5 +16,6 @@ trap 'rm -rf "$build"' EXIT
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" -j 2 >/dev/null
 QT_QPA_PLATFORM=offscreen "$build/generate_pictures" "$assets" "$icons" ${1:+"$1"}
-cp "$assets/penguin.ico" "$here/../../src/media/windows/velquin.ico"
+# The .ico is embedded only by the Windows resource script, not by media.qrc.
+mv "$assets/penguin.ico" "$here/../../src/platform/windows/resources/velquin.ico"
 "$here/make-voices.sh" "$assets"

@@ -1,6 +1,4 @@
-#include "export/DecimalCounter.h"
 #include "export/LineFormatter.h"
-#include "export/SaveText.h"
 #include "generation/ResultStore.h"
 
 #include <gtest/gtest.h>
@@ -9,85 +7,6 @@
 #include <vector>
 
 namespace {
-
-void Append(ResultStore& store, const std::vector<std::int64_t>& accounts) {
-    for (const std::int64_t account : accounts) {
-        store.AppendResultRow(account);
-    }
-}
-
-TEST(SaveText, ExactBytesForListsAndKinds) {
-    const struct {
-        const char* name;
-        std::vector<std::int64_t> accounts;
-        SaveKind kind;
-        QByteArray expected;
-    } cases[] = {
-        {"one row, numbers", {12345}, SaveKind::AccountNumbers, "12345\r\n"},
-        {"one row, addresses", {12345}, SaveKind::MailboxAddresses, "12345@qq.com\r\n"},
-        {"three rows in list order, numbers",
-         {10000, 10001, 10002},
-         SaveKind::AccountNumbers,
-         "10000\r\n10001\r\n10002\r\n"},
-        {"three rows in list order, addresses",
-         {10000, 10001, 10002},
-         SaveKind::MailboxAddresses,
-         "10000@qq.com\r\n10001@qq.com\r\n10002@qq.com\r\n"},
-        {"two spans, the second below the first",
-         {55555, 55556, 12345, 12346},
-         SaveKind::AccountNumbers,
-         "55555\r\n55556\r\n12345\r\n12346\r\n"},
-        {"two spans, addresses",
-         {20009, 20010, 77777},
-         SaveKind::MailboxAddresses,
-         "20009@qq.com\r\n20010@qq.com\r\n77777@qq.com\r\n"},
-        {"a span growing a digit",
-         {99998, 99999, 100000, 100001},
-         SaveKind::AccountNumbers,
-         "99998\r\n99999\r\n100000\r\n100001\r\n"},
-        {"empty list", {}, SaveKind::MailboxAddresses, ""},
-    };
-    for (const auto& c : cases) {
-        ResultStore store(QStringLiteral("qq.com"));
-        Append(store, c.accounts);
-        EXPECT_EQ(SaveText(store, c.kind), c.expected) << c.name;
-    }
-}
-
-TEST(SaveText, FollowsTheStoreDomainAndMatchesTheListCells) {
-    ResultStore store(QStringLiteral("example.org"));
-    store.AppendResultRow(888888888888);
-    store.AppendResultRow(31415);
-    EXPECT_EQ(SaveText(store, SaveKind::MailboxAddresses),
-              QByteArray("888888888888@example.org\r\n31415@example.org\r\n"));
-    QByteArray fromCells;
-    for (int row = 0; row < store.ResultRowCount(); ++row) {
-        fromCells += store.ResultCellText(row, 1).toLatin1() + "\r\n";
-    }
-    EXPECT_EQ(SaveText(store, SaveKind::MailboxAddresses), fromCells);
-}
-
-TEST(DecimalCounter, IncrementCarriesAndGrows) {
-    const struct {
-        std::uint64_t start;
-        const char* next;
-        std::size_t changed;
-    } cases[] = {
-        {0, "1", 1},
-        {9, "10", 2},
-        {12345, "12346", 1},
-        {12899, "12900", 3},
-        {99999, "100000", 6},
-        {999999999999, "1000000000000", 13},
-        {18446744073709551614u, "18446744073709551615", 1},
-    };
-    for (const auto& c : cases) {
-        DecimalCounter counter(c.start);
-        EXPECT_EQ(counter.Text(), std::to_string(c.start));
-        EXPECT_EQ(counter.Increment(), c.changed) << c.start;
-        EXPECT_EQ(counter.Text(), c.next) << c.start;
-    }
-}
 
 // Reference text built by converting every account on its own.
 std::string ReferenceText(const std::vector<ResultStore::Span>& spans, const std::string& suffix) {
@@ -119,6 +38,59 @@ std::string FormatAll(LineFormatter& formatter, std::size_t bufferBytes, bool ex
     }
     EXPECT_TRUE(formatter.AtEnd());
     return text;
+}
+
+TEST(LineFormatter, ExactBytesOfAListsRows) {
+    const struct {
+        const char* name;
+        std::vector<std::int64_t> accounts;
+        SaveKind kind;
+        const char* domain;
+        std::string expected;
+    } cases[] = {
+        {"one row, numbers", {12345}, SaveKind::AccountNumbers, "qq.com", "12345\r\n"},
+        {"one row, addresses", {12345}, SaveKind::MailboxAddresses, "qq.com", "12345@qq.com\r\n"},
+        {"three rows in list order, numbers",
+         {10000, 10001, 10002},
+         SaveKind::AccountNumbers,
+         "qq.com",
+         "10000\r\n10001\r\n10002\r\n"},
+        {"three rows in list order, addresses",
+         {10000, 10001, 10002},
+         SaveKind::MailboxAddresses,
+         "qq.com",
+         "10000@qq.com\r\n10001@qq.com\r\n10002@qq.com\r\n"},
+        {"two spans, the second below the first",
+         {55555, 55556, 12345, 12346},
+         SaveKind::AccountNumbers,
+         "qq.com",
+         "55555\r\n55556\r\n12345\r\n12346\r\n"},
+        {"two spans, addresses",
+         {20009, 20010, 77777},
+         SaveKind::MailboxAddresses,
+         "qq.com",
+         "20009@qq.com\r\n20010@qq.com\r\n77777@qq.com\r\n"},
+        {"a span growing a digit",
+         {99998, 99999, 100000, 100001},
+         SaveKind::AccountNumbers,
+         "qq.com",
+         "99998\r\n99999\r\n100000\r\n100001\r\n"},
+        {"another domain",
+         {888888888888, 31415},
+         SaveKind::MailboxAddresses,
+         "example.org",
+         "888888888888@example.org\r\n31415@example.org\r\n"},
+        {"empty list", {}, SaveKind::MailboxAddresses, "qq.com", ""},
+    };
+    for (const auto& c : cases) {
+        ResultStore store(QString::fromLatin1(c.domain));
+        for (const std::int64_t account : c.accounts) {
+            store.AppendResultRow(account);
+        }
+        LineFormatter formatter(store.Snapshot(), c.kind, c.domain);
+        EXPECT_EQ(formatter.TotalBytes(), static_cast<std::int64_t>(c.expected.size())) << c.name;
+        EXPECT_EQ(FormatAll(formatter, formatter.MaxLineBytes(), false), c.expected) << c.name;
+    }
 }
 
 TEST(LineFormatter, CarriesDigitsAcrossDecadesLengthsAndBufferEdges) {

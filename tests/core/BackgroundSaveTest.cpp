@@ -1,0 +1,75 @@
+#include "export/BackgroundSave.h"
+
+#include "RangeStore.h"
+#include "SaveText.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFuture>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <thread>
+
+namespace {
+
+QByteArray ReadFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class BackgroundSaveTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
+
+    QFuture<SaveOutcome> Start(const ResultStore& store, SaveKind kind, const QString& path) {
+        return StartBackgroundSave(SaveWriter::FromStore(store, kind),
+                                   SavePath::FromNative(QFile::encodeName(path)), cancel_);
+    }
+
+    QTemporaryDir dir_;
+    const std::shared_ptr<std::atomic<bool>> cancel_ = std::make_shared<std::atomic<bool>>(false);
+};
+
+TEST_F(BackgroundSaveTest, FinishesWithTheWholeTextAndFullProgress) {
+    const RangeStore store(99999000, 20000);
+    const QString path = dir_.filePath(QStringLiteral("list.txt"));
+    QFuture<SaveOutcome> save = Start(store, SaveKind::AccountNumbers, path);
+    save.waitForFinished();
+    EXPECT_EQ(BackgroundSaveOutcome(save), SaveOutcome::Saved);
+    EXPECT_EQ(save.progressValue(), kBackgroundSaveProgressMaximum);
+    EXPECT_EQ(ReadFile(path), SaveText(store, SaveKind::AccountNumbers));
+}
+
+TEST_F(BackgroundSaveTest, CancelledMidwayKeepsTheOldFileAndLeavesNoOther) {
+    const QByteArray oldBytes = "10000@qq.com\r\n";
+    const QString oldPath = dir_.filePath(QStringLiteral("old.txt"));
+    {
+        QFile old(oldPath);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        ASSERT_EQ(old.write(oldBytes), oldBytes.size());
+    }
+    // 1.8 GB of text: far more than is written before the save is cancelled.
+    const RangeStore store(100000000, 100000000);
+    QFuture<SaveOutcome> save = Start(store, SaveKind::MailboxAddresses, oldPath);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (save.progressValue() == 0 && !save.isFinished() &&
+           std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_FALSE(save.isFinished());
+    cancel_->store(true);
+    save.waitForFinished();
+    EXPECT_EQ(BackgroundSaveOutcome(save), SaveOutcome::Cancelled);
+    EXPECT_EQ(ReadFile(oldPath), oldBytes);
+    EXPECT_EQ(QDir(dir_.path())
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("old.txt")});
+}
+
+}  // namespace
