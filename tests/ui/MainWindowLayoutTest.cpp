@@ -3,6 +3,7 @@
 #include "dashboard/DashboardFormats.h"
 #include "generation/CoreMessages.h"
 #include "generation/ResultStore.h"
+#include "media/MediaAssets.h"
 #include "ui/ControlNames.h"
 #include "ui/DigitRowReadout.h"
 #include "ui/MainWindow.h"
@@ -13,7 +14,9 @@
 #include "ui/WindowTexts.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QGroupBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -23,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <utility>
@@ -45,47 +49,48 @@ protected:
     }
     const MainWindowControls& Ui() const { return window_->Controls(); }
 
-    // Every visual control, in layout order.
+    // Every visual control: each named widget of the window and of its group
+    // boxes, found by walking the widget tree, so that a new row of the layout
+    // is checked here without being listed.
     std::vector<QWidget*> VisualControls() const {
-        const MainWindowControls& ui = Ui();
-        std::vector<QWidget*> controls{ui.banner,
-                                       ui.startCaption,
-                                       ui.startBox,
-                                       ui.startMonitor,
-                                       ui.endCaption,
-                                       ui.endBox,
-                                       ui.endMonitor,
-                                       ui.resultList,
-                                       ui.monitorGroup,
-                                       ui.totalCaption,
-                                       ui.total,
-                                       ui.elapsedCaption,
-                                       ui.elapsed,
-                                       ui.dashboardGroup,
-                                       ui.digitRow,
-                                       ui.progressBar,
-                                       ui.progressPercent,
-                                       ui.consoleGroup,
-                                       ui.startButton,
-                                       ui.stopButton,
-                                       ui.pauseButton,
-                                       ui.clearButton,
-                                       ui.saveAddressesButton,
-                                       ui.saveNumbersButton,
-                                       ui.statusBar};
-        controls.insert(controls.end(), ui.digitCells.begin(), ui.digitCells.end());
+        std::vector<QWidget*> controls;
+        for (QWidget* child : Named(*window_)) {
+            controls.push_back(child);
+            if (qobject_cast<QGroupBox*>(child) != nullptr) {
+                const std::vector<QWidget*> held = Named(*child);
+                controls.insert(controls.end(), held.begin(), held.end());
+            }
+        }
         return controls;
+    }
+
+    static std::vector<QWidget*> Named(const QWidget& parent) {
+        std::vector<QWidget*> named;
+        for (QWidget* child : parent.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!child->objectName().isEmpty() && !child->objectName().startsWith(u"qt_")) {
+                named.push_back(child);
+            }
+        }
+        return named;
     }
 
     ResultStore store_{QString::fromLatin1(kMailDomain)};
     std::unique_ptr<MainWindow> window_ = std::make_unique<MainWindow>(store_);
 };
 
-TEST_F(MainWindowLayoutTest, EveryControlIsShownInsideItsParentUnderItsName) {
-    for (QWidget* control : VisualControls()) {
-        ASSERT_NE(control, nullptr);
+TEST_F(MainWindowLayoutTest, EveryControlIsShownInsideItsParentUnderItsOwnName) {
+    const std::vector<QWidget*> controls = VisualControls();
+    const MainWindowControls& ui = Ui();
+    // Controls inside a group, and the one docked to the window, are found too.
+    const QWidget* found[] = {ui.digitCells.back(), ui.progressPercent, ui.statusBar};
+    for (const QWidget* expected : found) {
+        EXPECT_NE(std::find(controls.begin(), controls.end(), expected), controls.end())
+            << NameOf(expected) << " is found inside its group or the window";
+    }
+    std::set<QString> names;
+    for (QWidget* control : controls) {
         SCOPED_TRACE(NameOf(control));
-        EXPECT_EQ(Find(control->objectName().toUtf8().constData()), control);
+        EXPECT_TRUE(names.insert(control->objectName()).second) << "a name is unique in its window";
         EXPECT_FALSE(control->isHidden());
         QWidget* parent = control->parentWidget();
         EXPECT_TRUE(parent == window_.get() || qobject_cast<QGroupBox*>(parent) != nullptr);
@@ -116,14 +121,26 @@ TEST_F(MainWindowLayoutTest, NoTwoControlsOverlapButTheLabelsAndDisplaysMadeToSh
     }
 }
 
-TEST_F(MainWindowLayoutTest, TheDigitCellsAreOneRowOnAFixedPitchOverTheReadout) {
+TEST_F(MainWindowLayoutTest, PictureBoxesAreTheSizeOfTheirPictures) {
+    const MainWindowControls& ui = Ui();
+    const QSize digit = QImage::fromData(MediaAssets::DigitPicture(0)).size();
+    ASSERT_FALSE(digit.isEmpty());
+    for (const PictureBox* cell : ui.digitCells) {
+        EXPECT_EQ(cell->size(), digit) << NameOf(cell);
+    }
+    const QSize banner = QImage::fromData(MediaAssets::BannerPicture()).size();
+    ASSERT_FALSE(banner.isEmpty());
+    EXPECT_EQ(ui.banner->size(), banner);
+}
+
+TEST_F(MainWindowLayoutTest, TheDigitCellsAreOneRowOnePixelApartOverTheReadout) {
     const MainWindowControls& ui = Ui();
     const QRect first = ui.digitCells.front()->geometry();
-    EXPECT_EQ(first.size(), QSize(15, 20));
+    const int pitch = first.width() + 1;
     for (std::size_t i = 1; i < ui.digitCells.size(); ++i) {
         SCOPED_TRACE(i);
         const QRect cell = ui.digitCells.at(i)->geometry();
-        EXPECT_EQ(cell, first.translated(16 * static_cast<int>(i), 0)) << "one pixel apart";
+        EXPECT_EQ(cell, first.translated(pitch * static_cast<int>(i), 0)) << "one pixel apart";
         EXPECT_EQ(ui.digitCells.at(i)->BackgroundColour(), QColor(Qt::black));
     }
     EXPECT_EQ(ui.digitRow->geometry(), first.united(ui.digitCells.back()->geometry()))
@@ -143,7 +160,7 @@ TEST_F(MainWindowLayoutTest, ThePercentageSitsOnTheMiddleOfTheBarAtItsHeight) {
         << "above the bar";
 }
 
-TEST_F(MainWindowLayoutTest, ButtonsStandInTwoColumnsOfThree) {
+TEST_F(MainWindowLayoutTest, ButtonsStandInTwoColumnsOfThreeAndTheirCaptionsFit) {
     const MainWindowControls& ui = Ui();
     const std::pair<QPushButton*, QPushButton*> rows[] = {
         {ui.startButton, ui.stopButton},
@@ -153,8 +170,13 @@ TEST_F(MainWindowLayoutTest, ButtonsStandInTwoColumnsOfThree) {
     int lastBottom = 0;
     for (const auto& [left, right] : rows) {
         SCOPED_TRACE(NameOf(left));
-        EXPECT_EQ(left->size(), QSize(85, 28));
+        EXPECT_EQ(left->size(), rows[0].first->size());
         EXPECT_EQ(right->size(), left->size());
+        for (const QPushButton* button : {left, right}) {
+            const QFontMetrics metrics = button->fontMetrics();
+            EXPECT_LT(metrics.horizontalAdvance(button->text()), button->width()) << NameOf(button);
+            EXPECT_LT(metrics.height(), button->height()) << NameOf(button);
+        }
         EXPECT_EQ(left->x(), rows[0].first->x());
         EXPECT_EQ(right->x(), rows[0].second->x());
         EXPECT_LT(left->geometry().right(), right->x());
