@@ -76,14 +76,16 @@ FillResult Fill(RunController& run, std::vector<Sample>& samples) {
     return result;
 }
 
-// Starts a fresh run, pauses it after 50 ms and measures until the worker sleeps.
+// Starts a fresh run, pauses it after 50 ms and measures until the rows stop.
 double PauseLatencyMs(ResultStore& store, RunController& run) {
     store.ClearResultRows();
     run.StartRun(kFirstAccount, LastAccountOf(kFirstAccount, ResultStore::kMaxRows));
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     const auto click = Clock::now();
     run.PauseOrContinueRun();
-    while (!run.IsWorkerWaiting()) {
+    // A running worker adds many rows while this thread yields once.
+    for (int rows = -1; rows != store.ResultRowCount();) {
+        rows = store.ResultRowCount();
         std::this_thread::yield();
     }
     const double ms = SecondsSince(click) * 1000.0;

@@ -58,8 +58,6 @@ public:
     std::uint64_t ElapsedMs() const { return clock_.ElapsedMs(tick_()); }
     // Everything the dashboard shows, read at one moment.
     DashboardValues CurrentDashboardValues() const;
-    // True while the worker sleeps on a pause (a paused worker adds no row).
-    bool IsWorkerWaiting() const { return worker_.IsWaiting(); }
 
 Q_SIGNALS:
     void stateChanged(RunState state);

@@ -78,8 +78,6 @@ bool RunWorker::MakeRows(std::int64_t first, std::int64_t last) {
 
 bool RunWorker::WaitWhilePaused() {
     std::unique_lock lock(mutex_);
-    waiting_.store(true, std::memory_order_release);
     wake_.wait(lock, [this] { return !pauseRequested_.load() || stopRequested_.load(); });
-    waiting_.store(false, std::memory_order_release);
     return !stopRequested_.load();
 }

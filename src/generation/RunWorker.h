@@ -38,8 +38,6 @@ public:
 
     // Rows made by the current (or last) run; readable from any thread.
     std::int64_t RowsMade() const { return rowsMade_.load(std::memory_order_relaxed); }
-    // True while the worker sleeps on a pause.
-    bool IsWaiting() const { return waiting_.load(std::memory_order_acquire); }
 
 private:
     // Returns true when the range was used up, false after a stop.
@@ -53,7 +51,6 @@ private:
     std::condition_variable wake_;
     std::atomic<bool> pauseRequested_{false};
     std::atomic<bool> stopRequested_{false};
-    std::atomic<bool> waiting_{false};
     std::atomic<std::int64_t> rowsMade_{0};
     std::thread thread_;
 };

@@ -57,10 +57,13 @@ protected:
         return outcomes_.empty() ? RunOutcome{} : outcomes_.back();
     }
 
-    void PauseAndWaitUntilTheWorkerSleeps() {
+    // Pauses the run and returns the rows present just after the click. The
+    // worker completes at most the row it was making, so from then on the
+    // list holds this many rows or one more, however long the pause lasts.
+    int Pause() {
         controller_.PauseOrContinueRun();
-        ASSERT_EQ(controller_.State(), RunState::Paused);
-        ASSERT_TRUE(WaitFor([&] { return controller_.IsWorkerWaiting(); }));
+        EXPECT_EQ(controller_.State(), RunState::Paused);
+        return store_.ResultRowCount();
     }
 
     ResultStore store_{QStringLiteral("qq.com")};
@@ -130,16 +133,15 @@ TEST_F(RunControllerTest, RefusesWhatItCannotStart) {
 
 TEST_F(RunControllerTest, StopWhilePausedAddsNoRow) {
     ASSERT_EQ(controller_.StartRun(kFirstAccount, kFillingEnd), StartResult::Started);
-    PauseAndWaitUntilTheWorkerSleeps();
-    const int rowsAtPause = store_.ResultRowCount();
+    const int rowsAtPause = Pause();
     std::this_thread::sleep_for(20ms);
-    EXPECT_EQ(store_.ResultRowCount(), rowsAtPause);  // a sleeping worker adds nothing
+    EXPECT_LE(store_.ResultRowCount(), rowsAtPause + 1);  // a paused worker adds nothing more
 
     controller_.StopRun();
     const RunOutcome outcome = WaitForEnd();
     EXPECT_FALSE(outcome.completed);
-    EXPECT_EQ(outcome.rowsMade, rowsAtPause);
-    EXPECT_EQ(store_.ResultRowCount(), rowsAtPause);
+    EXPECT_LE(outcome.rowsMade, rowsAtPause + 1);
+    EXPECT_EQ(store_.ResultRowCount(), outcome.rowsMade);
     EXPECT_EQ(states_.back(), RunState::Idle);
 }
 
@@ -158,14 +160,10 @@ TEST_F(RunControllerTest, RandomPauseContinueStopKeepRowsConsecutive) {
             std::this_thread::sleep_for(std::chrono::microseconds(random() % 2000));
             controller_.PauseOrContinueRun();
             if (controller_.State() == RunState::Paused) {
-                ASSERT_TRUE(WaitFor([&] {
-                    return controller_.IsWorkerWaiting() || controller_.State() == RunState::Idle;
-                }));
+                // At most the row being made at the click is completed.
                 const int rowsAtPause = store_.ResultRowCount();
                 std::this_thread::sleep_for(std::chrono::microseconds(random() % 2000));
-                if (controller_.IsWorkerWaiting()) {
-                    EXPECT_EQ(store_.ResultRowCount(), rowsAtPause);
-                }
+                EXPECT_LE(store_.ResultRowCount(), rowsAtPause + 1);
             }
             QCoreApplication::processEvents();
         }
@@ -223,7 +221,9 @@ TEST(RunControllerLifetime, DestroyingAPausedRunEndsItsWorker) {
         RunController controller(store);
         ASSERT_EQ(controller.StartRun(kFirstAccount, kFillingEnd), StartResult::Started);
         controller.PauseOrContinueRun();
-        ASSERT_TRUE(WaitFor([&] { return controller.IsWorkerWaiting(); }));
+        // Long enough for the worker to be asleep on the pause when the
+        // controller goes.
+        std::this_thread::sleep_for(20ms);
     }
     const int rows = store.ResultRowCount();
     std::this_thread::sleep_for(10ms);

@@ -150,12 +150,17 @@ TEST_F(AccessibilityTest, DashboardValuesMatchTheDisplaysDuringAPausedRun) {
         10000));
     QTest::mouseClick(Ui().pauseButton, Qt::LeftButton);
     ASSERT_EQ(app_->Run().State(), RunState::Paused) << "the run ended before the pause click";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return app_->Run().IsWorkerWaiting(); }, 10000));
-    // A few refresh ticks, so the dashboard has caught up with the last row.
-    QTest::qWait(200);
-
-    const int rows = app_->Store().ResultRowCount();
-    const QString number = TwelveDigitText(app_->Store().AccountAt(rows - 1));
+    // The refresh ticks bring the dashboard up to the last row the worker made.
+    int rows = 0;
+    QString number;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            rows = app_->Store().ResultRowCount();
+            number = TwelveDigitText(app_->Store().AccountAt(rows - 1));
+            return Ui().total->Text() == TwelveDigitText(rows) &&
+                   Read(N::kDigitRow, QAccessible::Description) == number;
+        },
+        10000));
     EXPECT_EQ(Read(N::kDigitRow, QAccessible::Description), number);
     EXPECT_EQ(Read(N::kDigitRow, QAccessible::Value), number);
     // The text is the number the cells draw.
