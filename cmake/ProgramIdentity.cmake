@@ -1,6 +1,7 @@
-# The program's identity, set once here and used by the program (window
-# title, --version, application name and desktop-file name), the package and
-# the desktop files. The version is the project's: project(Velquin VERSION …).
+# The program's identity, set once here and used by both programs (window
+# title, --version and usage, application name and desktop-file name), the
+# package and the desktop files. The version is the project's:
+# project(Velquin VERSION …).
 #
 # The application id names the desktop entry, the AppStream metainfo and the
 # icons, and is what Wayland and X desktops match windows against.
@@ -11,6 +12,7 @@ set(VELQUIN_HOMEPAGE "https://github.com/velquin/velquin" CACHE STRING
 
 set(VELQUIN_PROGRAM_NAME "Velquin")
 set(VELQUIN_EXECUTABLE_NAME "velquin")
+set(VELQUIN_CLI_EXECUTABLE_NAME "velquin-cli")
 # The window title shows the major and minor version: "Velquin V1.4".
 set(VELQUIN_WINDOW_TITLE
     "${VELQUIN_PROGRAM_NAME} V${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}")

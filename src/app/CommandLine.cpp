@@ -1,18 +1,22 @@
 #include "app/CommandLine.h"
 
-#include "app/ProgramIdentity.h"
+#include "generation/CommandLineParser.h"
+#include "generation/CoreMessages.h"
+#include "generation/ProgramIdentity.h"
 #include "ui/WindowTexts.h"
 
-#include <QCommandLineOption>
-#include <QCommandLineParser>
-
+#include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
+using Item = CommandLineParser::Item;
+
 // Options that QGuiApplication and QApplication take out of the arguments
-// themselves; the parser accepts them so that they reach Qt unrefused.
+// themselves; they are accepted so that they reach Qt unrefused, with their
+// value after them or joined by "=" (-platform xcb, --platform=offscreen).
 constexpr std::array kQtOptionsWithValue = {"platform",
                                             "platformpluginpath",
                                             "platformtheme",
@@ -30,73 +34,55 @@ constexpr std::array kQtOptionsWithValue = {"platform",
                                             "stylesheet"};
 constexpr std::array kQtFlags = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
 
-QCommandLineOption HiddenOption(const char* name, bool takesValue) {
-    QCommandLineOption option(QString::fromLatin1(name));
-    if (takesValue) {
-        option.setValueName(QStringLiteral("value"));
+CommandLineParser Parser() {
+    QList<CommandLineParser::Option> options = {
+        {.names = {QStringLiteral("help"), QStringLiteral("h")}},
+        {.names = {QStringLiteral("version"), QStringLiteral("v")}},
+    };
+    for (const char* name : kQtOptionsWithValue) {
+        options.append({.names = {QString::fromLatin1(name)},
+                        .value = CommandLineParser::Value::NextOrJoined});
     }
-    option.setFlags(QCommandLineOption::HiddenFromHelp);
-    return option;
+    for (const char* name : kQtFlags) {
+        options.append({.names = {QString::fromLatin1(name)}});
+    }
+    return CommandLineParser(std::move(options));
 }
 
-CommandLineReply Refusal(const QString& reason) {
-    return {WindowTexts::CommandLineRefusal(reason) + QLatin1Char('\n') + CommandLine::Usage(),
-            true, CommandLine::kUsageError};
+CommandLineReply Refusal(const QString& message) {
+    return {message + QLatin1Char('\n') + CommandLine::Usage(), true, CommandLine::kUsageError};
 }
 
-// The argument as the user wrote it that names `option` (without its dashes).
-QString AsWritten(const QStringList& arguments, const QString& option) {
-    for (const QString& argument : arguments.sliced(1)) {
-        QString name = argument.section(QLatin1Char('='), 0, 0);
-        while (name.startsWith(QLatin1Char('-'))) {
-            name.remove(0, 1);
-        }
-        if (argument.startsWith(QLatin1Char('-')) && name == option) {
-            return argument;
-        }
-    }
-    return option;
+const Item* FirstOf(const QList<Item>& items, Item::Kind kind) {
+    const auto found = std::ranges::find(items, kind, &Item::kind);
+    return found != items.end() ? &*found : nullptr;
 }
 
-// The reason that the parser refused the arguments, in the program's own
-// words: Qt's texts follow whatever translation happens to be installed.
-QString RefusalReason(const QCommandLineParser& parser, const QStringList& arguments) {
-    if (!parser.unknownOptionNames().isEmpty()) {
-        return WindowTexts::UnknownOptionReason(
-            AsWritten(arguments, parser.unknownOptionNames().constFirst()));
-    }
-    // Every other parse error is a value option given last, without its value.
-    return WindowTexts::MissingValueReason(arguments.constLast());
+bool HasOption(const QList<Item>& items, const QString& name) {
+    return std::ranges::any_of(items, [&name](const Item& item) {
+        return item.kind == Item::Kind::Option && item.name == name;
+    });
 }
 
 }  // namespace
 
 std::optional<CommandLineReply> CommandLine::Read(const QStringList& arguments) {
-    QCommandLineParser parser;
-    // Qt's options are written with one dash (-platform xcb); --help and
-    // --version work with either one or two.
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
-    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
-    parser.addOption(help);
-    parser.addOption(version);
-    for (const char* name : kQtOptionsWithValue) {
-        parser.addOption(HiddenOption(name, true));
+    const QList<Item> items = Parser().Parse(arguments.sliced(1));
+    // Refusals first, wherever they stand; then --help before --version.
+    if (const Item* unknown = FirstOf(items, Item::Kind::UnknownOption)) {
+        return Refusal(UnknownOptionMessage(unknown->written));
     }
-    for (const char* name : kQtFlags) {
-        parser.addOption(HiddenOption(name, false));
+    if (const Item* missing = FirstOf(items, Item::Kind::MissingValue)) {
+        return Refusal(MissingValueMessage(missing->written));
     }
-    if (!parser.parse(arguments)) {
-        return Refusal(RefusalReason(parser, arguments));
-    }
-    if (parser.isSet(help)) {
+    if (HasOption(items, QStringLiteral("help"))) {
         return CommandLineReply{Usage(), false, EXIT_SUCCESS};
     }
-    if (parser.isSet(version)) {
+    if (HasOption(items, QStringLiteral("version"))) {
         return CommandLineReply{VersionText(), false, EXIT_SUCCESS};
     }
-    if (!parser.positionalArguments().isEmpty()) {
-        return Refusal(WindowTexts::ExtraArgumentReason(parser.positionalArguments().constFirst()));
+    if (const Item* extra = FirstOf(items, Item::Kind::Positional)) {
+        return Refusal(ExtraArgumentMessage(extra->written));
     }
     return std::nullopt;
 }

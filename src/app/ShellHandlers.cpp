@@ -2,7 +2,7 @@
 
 #include "app/Bindings.h"
 #include "app/EventLayer.h"
-#include "app/ProgramIdentity.h"
+#include "generation/ProgramIdentity.h"
 #include "generation/RunController.h"
 #include "media/MediaAssets.h"
 #include "media/RippleEffect.h"

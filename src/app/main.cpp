@@ -1,7 +1,7 @@
 #include "app/Application.h"
+#include "app/ApplicationIdentity.h"
 #include "app/CommandLine.h"
 #include "app/DisplayOpening.h"
-#include "app/ProgramIdentity.h"
 #include "app/QtTranslation.h"
 
 #include <QApplication>
@@ -27,6 +27,6 @@ int main(int argc, char* argv[]) {
     }
     const std::unique_ptr<QApplication> app = DisplayOpening::Open(argc, argv);
     const QtTranslation chineseQtTexts;
-    ProgramIdentity::Apply();
+    ApplicationIdentity::Apply();
     return Application::Run();
 }

@@ -1,13 +1,43 @@
 #include "cli/CliOptions.h"
 
 #include "cli/CliTexts.h"
+#include "generation/CommandLineParser.h"
+#include "generation/CoreMessages.h"
+
+#include <QStringList>
 
 #include <utility>
 
 namespace {
 
-bool IsOption(const QString& argument) {
-    return argument.size() > 1 && argument.front() == u'-';
+using Item = CommandLineParser::Item;
+
+CommandLineParser Parser() {
+    const auto flag = [](const char* name, const char* shortName = nullptr) {
+        CommandLineParser::Option option{.names = {QString::fromLatin1(name)}};
+        if (shortName != nullptr) {
+            option.names.append(QString::fromLatin1(shortName));
+        }
+        return option;
+    };
+    // -o takes the next argument only: its bytes go on as the system gave them.
+    return CommandLineParser(
+        {flag("help", "h"),
+         flag("version", "v"),
+         flag("numbers"),
+         flag("addresses"),
+         flag("lf"),
+         flag("quiet"),
+         {.names = {QStringLiteral("o")}, .value = CommandLineParser::Value::Next}});
+}
+
+QStringList TextsOf(const QList<SavePath>& arguments) {
+    QStringList texts;
+    texts.reserve(arguments.size());
+    for (const SavePath& argument : arguments) {
+        texts.append(argument.Text());
+    }
+    return texts;
 }
 
 }  // namespace
@@ -15,63 +45,68 @@ bool IsOption(const QString& argument) {
 CliOptions CliOptions::Parse(const QList<SavePath>& arguments) {
     CliOptions options;
     QStringList positional;
-    bool optionsEnded = false;
-    for (qsizetype index = 0; index < arguments.size(); ++index) {
-        const QString argument = arguments[index].Text();
-        if (optionsEnded || !IsOption(argument)) {
-            positional.append(argument);
-        } else if (argument == u"--") {
-            optionsEnded = true;
-        } else if (!options.TakeOption(arguments, index)) {
-            return options;
+    // The first refusal in the order of the arguments is the one given.
+    for (const Item& item : Parser().Parse(TextsOf(arguments))) {
+        switch (item.kind) {
+            case Item::Kind::Positional:
+                positional.append(item.written);
+                break;
+            case Item::Kind::UnknownOption:
+                options.Refuse(UnknownOptionMessage(item.written));
+                return options;
+            case Item::Kind::MissingValue:  // only -o takes one
+                options.Refuse(options.outputGiven_ ? CliTexts::kOutputTwice.toString()
+                                                    : CliTexts::kOutputWithoutName.toString());
+                return options;
+            case Item::Kind::Option:
+                if (!options.TakeOption(item, arguments)) {
+                    return options;
+                }
+                break;
         }
     }
     options.TakeNumbers(positional);
     return options;
 }
 
-bool CliOptions::TakeOption(const QList<SavePath>& arguments, qsizetype& index) {
-    const QString option = arguments[index].Text();
-    if (option == u"--help" || option == u"-h") {
+bool CliOptions::TakeOption(const CommandLineParser::Item& option,
+                            const QList<SavePath>& arguments) {
+    if (option.name == u"help") {
         action_ = Action::Help;
         return false;
     }
-    if (option == u"--version" || option == u"-v") {
+    if (option.name == u"version") {
         action_ = Action::Version;
         return false;
     }
-    if (option == u"--numbers") {
+    if (option.name == u"numbers") {
         return TakeKind(SaveKind::AccountNumbers);
     }
-    if (option == u"--addresses") {
+    if (option.name == u"addresses") {
         return TakeKind(SaveKind::MailboxAddresses);
     }
-    if (option == u"-o") {
-        return TakeOutput(arguments, index);
+    if (option.name == u"o") {
+        return TakeOutput(arguments[option.valueIndex]);
     }
-    if (option == u"--lf") {
+    if (option.name == u"lf") {
         ending_ = LineEnding::Lf;
-        return true;
-    }
-    if (option == u"--quiet") {
+    } else if (option.name == u"quiet") {
         quiet_ = true;
-        return true;
     }
-    return Refuse(CliTexts::UnknownOption(option));
+    return true;
 }
 
-bool CliOptions::TakeOutput(const QList<SavePath>& arguments, qsizetype& index) {
+bool CliOptions::TakeOutput(const SavePath& name) {
     if (outputGiven_) {
         return Refuse(CliTexts::kOutputTwice.toString());
     }
-    if (index + 1 >= arguments.size() || arguments[index + 1].Native().isEmpty()) {
+    if (name.Native().isEmpty()) {
         return Refuse(CliTexts::kOutputWithoutName.toString());
     }
     outputGiven_ = true;
-    ++index;
     // "-" is standard output, as with most tools.
-    if (arguments[index].Native() != "-") {
-        outputPath_ = arguments[index];
+    if (name.Native() != "-") {
+        outputPath_ = name;
     }
     return true;
 }
@@ -91,7 +126,7 @@ void CliOptions::TakeNumbers(const QStringList& positional) {
         return;
     }
     if (positional.size() > 2) {
-        Refuse(CliTexts::ExtraArgument(positional[2]));
+        Refuse(ExtraArgumentMessage(positional[2]));
         return;
     }
     startText_ = positional[0];

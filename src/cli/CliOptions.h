@@ -3,6 +3,7 @@
 #include "export/LineEnding.h"
 #include "export/SaveKind.h"
 #include "export/SavePath.h"
+#include "generation/CommandLineParser.h"
 
 #include <QList>
 #include <QString>
@@ -32,10 +33,11 @@ public:
     bool Quiet() const { return quiet_; }
 
 private:
-    // Takes the option at `index`, and its value after it; false when the
-    // option ends parsing (a refusal, --help, --version).
-    bool TakeOption(const QList<SavePath>& arguments, qsizetype& index);
-    bool TakeOutput(const QList<SavePath>& arguments, qsizetype& index);
+    // Takes an option that the parser found in `arguments`; false when it
+    // ends the reading (a refusal, --help, --version).
+    bool TakeOption(const CommandLineParser::Item& option, const QList<SavePath>& arguments);
+    // The file name after -o, as the system gave it.
+    bool TakeOutput(const SavePath& name);
     bool TakeKind(SaveKind kind);
     void TakeNumbers(const QStringList& positional);
     bool Refuse(QString message);

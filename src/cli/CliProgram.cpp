@@ -11,6 +11,7 @@
 #include "export/SaveOutcome.h"
 #include "export/SavePath.h"
 #include "export/SaveWriter.h"
+#include "generation/ProgramIdentity.h"
 #include "generation/RunRequest.h"
 
 #include <cstddef>
@@ -35,15 +36,17 @@ int CliProgram::Main(const QList<SavePath>& arguments) {
     const CliOptions options = CliOptions::Parse(arguments);
     if (!options.UsageError().isEmpty()) {
         PrintLine(kStandardError, options.UsageError());
-        PrintLine(kStandardError, CliTexts::UsageLine());
+        PrintLine(kStandardError, CliTexts::UsageLine(ProgramIdentity::CliExecutable()));
         return kBadUsage;
     }
     switch (options.Requested()) {
         case CliOptions::Action::Help:
-            PrintLine(kStandardOutput, CliTexts::HelpText(QString::fromLatin1(kMailDomain)));
+            PrintLine(kStandardOutput, CliTexts::HelpText(ProgramIdentity::CliExecutable(),
+                                                          QString::fromLatin1(kMailDomain)));
             return kDone;
         case CliOptions::Action::Version:
-            PrintLine(kStandardOutput, QStringLiteral("velquin-cli " VELQUIN_VERSION));
+            PrintLine(kStandardOutput,
+                      ProgramIdentity::CliExecutable() + u' ' + ProgramIdentity::Version());
             return kDone;
         case CliOptions::Action::Generate:
             break;

@@ -2,14 +2,15 @@
 
 namespace CliTexts {
 
-QString UsageLine() {
+QString UsageLine(const QString& executable) {
     return QStringLiteral(
-        "用法：velquin-cli 起始号码 结束号码 [--numbers | --addresses] [-o 文件] [--lf] "
-        "[--quiet]");
+               "用法：%1 起始号码 结束号码 [--numbers | --addresses] [-o 文件] [--lf] "
+               "[--quiet]")
+        .arg(executable);
 }
 
-QString HelpText(const QString& mailDomain) {
-    return UsageLine() +
+QString HelpText(const QString& executable, const QString& mailDomain) {
+    return UsageLine(executable) +
            QStringLiteral(
                "\n\n"
                "为从起始号码到结束号码（含）的每个QQ号写出一行，默认写到标准输出。\n"
@@ -28,14 +29,6 @@ QString HelpText(const QString& mailDomain) {
                "  -v, --version  显示版本\n"
                "\n"
                "退出状态：0 完成，1 写入失败，2 用法错误或号码不符合要求，130 被中断。");
-}
-
-QString UnknownOption(const QString& option) {
-    return u"对不起，未知的选项：" + option;
-}
-
-QString ExtraArgument(const QString& argument) {
-    return u"对不起，多余的参数：" + argument;
 }
 
 }  // namespace CliTexts

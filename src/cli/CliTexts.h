@@ -3,21 +3,21 @@
 #include <QString>
 #include <QStringView>
 
-// Every text of velquin-cli that a person reads: its usage and help, its
+// Every text of velquin-cli that a person reads: its usage and help, its own
 // refusals of the arguments and the words of its progress line. The core's
-// messages (number checks, save failures) are in CoreMessages.h.
+// messages (number checks, save failures, the refusals that both programs
+// write) are in CoreMessages.h.
 namespace CliTexts {
 
-QString UsageLine();
+// `executable` is the tool's file name.
+QString UsageLine(const QString& executable);
 // The whole help; `mailDomain` is the domain of the addresses it writes.
-QString HelpText(const QString& mailDomain);
+QString HelpText(const QString& executable, const QString& mailDomain);
 
-QString UnknownOption(const QString& option);
 inline constexpr QStringView kOutputTwice = u"对不起，选项 -o 只能给一次！";
 inline constexpr QStringView kOutputWithoutName = u"对不起，选项 -o 后面缺少文件名！";
 inline constexpr QStringView kTwoKinds = u"对不起，--numbers 和 --addresses 只能选一个！";
 inline constexpr QStringView kNumbersMissing = u"对不起，请给出起始号码和结束号码！";
-QString ExtraArgument(const QString& argument);
 
 // The progress line's words: after the row counts, after the rate, before
 // the time left.

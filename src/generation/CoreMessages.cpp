@@ -12,3 +12,15 @@ QString ListRoomMessage(std::int64_t remainingRows, std::int64_t lastAccount) {
     return u"对不起，列表最多还能添加" + QString::number(remainingRows) + u"行，结束号码最大为" +
            QString::number(lastAccount) + u"，请返回修改！";
 }
+
+QString UnknownOptionMessage(const QString& option) {
+    return u"对不起，未知的选项：" + option;
+}
+
+QString MissingValueMessage(const QString& option) {
+    return QStringLiteral("对不起，选项 %1 后面缺少值").arg(option);
+}
+
+QString ExtraArgumentMessage(const QString& argument) {
+    return u"对不起，多余的参数：" + argument;
+}

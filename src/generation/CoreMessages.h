@@ -6,8 +6,9 @@
 #include <cstdint>
 
 // Every text that the core shows a person: the checks of the numbers and of
-// the range, the digit monitor, the list's room and the save's failures. The
-// window and the command-line tool show them as they are.
+// the range, the digit monitor, the list's room, the save's failures and the
+// refusals of a command line. The window and the command-line tool show them
+// as they are.
 
 // Shown when a text is not an account number.
 inline constexpr QStringView kNumberRuleMessage =
@@ -38,3 +39,9 @@ inline constexpr QStringView kNameNotUsableReason = u"文件名中有无法识�
 // The file was swapped for another between its check and its use.
 inline constexpr QStringView kTargetChangedReason = u"文件在保存过程中被其他程序替换了！";
 inline constexpr QStringView kCannotWriteReason = u"无法写入文件！";
+
+// A command line refused, as either program writes it: `option` and
+// `argument` as the user wrote them.
+QString UnknownOptionMessage(const QString& option);
+QString MissingValueMessage(const QString& option);
+QString ExtraArgumentMessage(const QString& argument);

@@ -28,20 +28,4 @@ QString CommandLineUsage(const QString& executable) {
         .arg(executable);
 }
 
-QString CommandLineRefusal(const QString& reason) {
-    return u"对不起，" + reason;
-}
-
-QString UnknownOptionReason(const QString& option) {
-    return u"未知的选项：" + option;
-}
-
-QString MissingValueReason(const QString& option) {
-    return QStringLiteral("选项 %1 后面缺少值").arg(option);
-}
-
-QString ExtraArgumentReason(const QString& argument) {
-    return u"多余的参数：" + argument;
-}
-
 }  // namespace WindowTexts

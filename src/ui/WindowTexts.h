@@ -83,9 +83,5 @@ inline constexpr QStringView kSaveProgressName = u"保存进度";
 
 // The command line of the window program.
 QString CommandLineUsage(const QString& executable);
-QString CommandLineRefusal(const QString& reason);
-QString UnknownOptionReason(const QString& option);
-QString MissingValueReason(const QString& option);
-QString ExtraArgumentReason(const QString& argument);
 
 }  // namespace WindowTexts

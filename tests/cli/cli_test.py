@@ -128,6 +128,8 @@ class BadArguments(unittest.TestCase):
         (["12345", "12346", "-o"], "对不起，选项 -o 后面缺少文件名！\n" + USAGE),
         (["12345", "12346", "-o", ""], "对不起，选项 -o 后面缺少文件名！\n" + USAGE),
         (["12345", "12346", "-o", "a.txt", "-o", "b.txt"], "对不起，选项 -o 只能给一次！\n" + USAGE),
+        (["12345", "12346", "-o", "a.txt", "-o"], "对不起，选项 -o 只能给一次！\n" + USAGE),
+        (["12345", "12346", "-o=a.txt"], "对不起，未知的选项：-o=a.txt\n" + USAGE),
         (["--numbers", "--addresses", "12345", "12346"],
          "对不起，--numbers 和 --addresses 只能选一个！\n" + USAGE),
         # The window's checks, in the window's order.

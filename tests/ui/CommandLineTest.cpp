@@ -1,6 +1,7 @@
 #include "ProgramFacts.h"
+#include "app/ApplicationIdentity.h"
 #include "app/CommandLine.h"
-#include "app/ProgramIdentity.h"
+#include "generation/ProgramIdentity.h"
 
 #include <QGuiApplication>
 
@@ -93,8 +94,8 @@ TEST(CommandLineTest, NoOptionsOrOnlyQtOptionsOpenTheWindow) {
     }
 }
 
-TEST(ProgramIdentityTest, ApplyGivesTheApplicationItsNameVersionAndDesktopFileName) {
-    ProgramIdentity::Apply();
+TEST(ApplicationIdentityTest, ApplyGivesTheApplicationItsNameVersionAndDesktopFileName) {
+    ApplicationIdentity::Apply();
     EXPECT_EQ(QGuiApplication::applicationName(), QStringLiteral("Velquin"));
     EXPECT_EQ(QGuiApplication::applicationVersion(), ProgramIdentity::Version());
     EXPECT_EQ(QGuiApplication::desktopFileName(), ProgramIdentity::ApplicationId());

@@ -1,8 +1,6 @@
-#include "app/ProgramIdentity.h"
+#include "generation/ProgramIdentity.h"
 
 #include "ProgramIdentityValues.h"
-
-#include <QGuiApplication>
 
 QString ProgramIdentity::Name() {
     return QString::fromUtf8(ProgramIdentityValues::kName);
@@ -10,6 +8,10 @@ QString ProgramIdentity::Name() {
 
 QString ProgramIdentity::Executable() {
     return QString::fromUtf8(ProgramIdentityValues::kExecutable);
+}
+
+QString ProgramIdentity::CliExecutable() {
+    return QString::fromUtf8(ProgramIdentityValues::kCliExecutable);
 }
 
 QString ProgramIdentity::Version() {
@@ -22,10 +24,4 @@ QString ProgramIdentity::WindowTitle() {
 
 QString ProgramIdentity::ApplicationId() {
     return QString::fromUtf8(ProgramIdentityValues::kApplicationId);
-}
-
-void ProgramIdentity::Apply() {
-    QGuiApplication::setApplicationName(Name());
-    QGuiApplication::setApplicationVersion(Version());
-    QGuiApplication::setDesktopFileName(ApplicationId());
 }

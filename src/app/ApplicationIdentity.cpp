@@ -1,0 +1,11 @@
+#include "app/ApplicationIdentity.h"
+
+#include "generation/ProgramIdentity.h"
+
+#include <QGuiApplication>
+
+void ApplicationIdentity::Apply() {
+    QGuiApplication::setApplicationName(ProgramIdentity::Name());
+    QGuiApplication::setApplicationVersion(ProgramIdentity::Version());
+    QGuiApplication::setDesktopFileName(ProgramIdentity::ApplicationId());
+}
