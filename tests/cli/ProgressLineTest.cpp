@@ -1,11 +1,9 @@
 #include "cli/ProgressLine.h"
-#include "export/LineFormatter.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -63,45 +61,6 @@ TEST(ProgressLine, DisplayColumnsCountWideCharactersTwice) {
     EXPECT_EQ(DisplayColumns(u"行/秒"), 5);
     EXPECT_EQ(DisplayColumns(u"１２ab"), 6);       // full-width digits
     EXPECT_EQ(DisplayColumns(u"\U00020000x"), 3);  // beyond the basic plane, one code point
-}
-
-// Each line of the text is counted once its last byte is in: checked against
-// the formatter's own text at every length, across digit carries and spans.
-TEST(LineFormatterLinesWithin, CountsTheLineEndsInEveryPrefixOfTheText) {
-    const std::vector<ResultStore::Span> spans = {
-        {0, 5, 3}, {0, 99998, 4}, {0, 999999999998, 2}, {0, 99, 1}};
-    for (const SaveKind kind : {SaveKind::AccountNumbers, SaveKind::MailboxAddresses}) {
-        for (const LineEnding ending : {LineEnding::CrLf, LineEnding::Lf}) {
-            LineFormatter formatter(spans, kind, "qq.com", ending);
-            std::string text(4096, '\0');
-            text.resize(formatter.Fill(text));
-            ASSERT_EQ(static_cast<std::int64_t>(text.size()), formatter.TotalBytes());
-            std::int64_t lineEnds = 0;
-            for (std::size_t bytes = 0; bytes <= text.size(); ++bytes) {
-                EXPECT_EQ(formatter.LinesWithin(static_cast<std::int64_t>(bytes)), lineEnds)
-                    << text.substr(0, bytes);
-                lineEnds += bytes < text.size() && text[bytes] == '\n' ? 1 : 0;
-            }
-        }
-    }
-}
-
-TEST(LineFormatterLinesWithin, CountsLargeRangesWithoutWalkingThem) {
-    const struct {
-        std::int64_t first;
-        std::int64_t count;
-        std::int64_t bytes;
-        std::int64_t lines;
-    } cases[] = {
-        {100000000, 900000000, 1800000000, 100000000},               // 18-byte lines
-        {100000000, 899999999900, 899999999900 * 21, 899999999900},  // the largest range
-        {999999999999, 1, 21 + 1000, 1},                             // bytes past the end
-    };
-    for (const auto& c : cases) {
-        const LineFormatter formatter({{0, c.first, c.count}}, SaveKind::MailboxAddresses,
-                                      "qq.com");
-        EXPECT_EQ(formatter.LinesWithin(c.bytes), c.lines) << c.first << " " << c.bytes;
-    }
 }
 
 }  // namespace

@@ -134,4 +134,43 @@ TEST(LineFormatter, CarriesDigitsAcrossDecadesLengthsAndBufferEdges) {
     }
 }
 
+// Each line is counted once its last byte is in: checked against the
+// reference text at every length, across digit carries and spans.
+TEST(LineFormatter, LinesWithinCountsTheLineEndsInEveryPrefixOfTheText) {
+    const std::vector<ResultStore::Span> spans = {
+        {0, 5, 3}, {0, 99998, 4}, {0, 999999999998, 2}, {0, 99, 1}};
+    for (const SaveKind kind : {SaveKind::AccountNumbers, SaveKind::MailboxAddresses}) {
+        for (const LineEnding ending : {LineEnding::CrLf, LineEnding::Lf}) {
+            const LineFormatter formatter(spans, kind, "qq.com", ending);
+            const std::string text =
+                ReferenceText(spans, (kind == SaveKind::MailboxAddresses ? "@qq.com" : "") +
+                                         std::string(ending == LineEnding::CrLf ? "\r\n" : "\n"));
+            std::int64_t lineEnds = 0;
+            for (std::size_t bytes = 0; bytes <= text.size(); ++bytes) {
+                EXPECT_EQ(formatter.LinesWithin(static_cast<std::int64_t>(bytes)), lineEnds)
+                    << text.substr(0, bytes);
+                lineEnds += bytes < text.size() && text[bytes] == '\n' ? 1 : 0;
+            }
+        }
+    }
+}
+
+TEST(LineFormatter, LinesWithinLargeRangesWithoutWalkingThem) {
+    const struct {
+        std::int64_t first;
+        std::int64_t count;
+        std::int64_t bytes;
+        std::int64_t lines;
+    } cases[] = {
+        {100000000, 900000000, 1800000000, 100000000},               // 18-byte lines
+        {100000000, 899999999900, 899999999900 * 21, 899999999900},  // the largest range
+        {999999999999, 1, 21 + 1000, 1},                             // bytes past the end
+    };
+    for (const auto& c : cases) {
+        const LineFormatter formatter({{0, c.first, c.count}}, SaveKind::MailboxAddresses,
+                                      "qq.com");
+        EXPECT_EQ(formatter.LinesWithin(c.bytes), c.lines) << c.first << " " << c.bytes;
+    }
+}
+
 }  // namespace
