@@ -41,7 +41,6 @@ public:
     // across calls where it must; returns the bytes written. Blocks of a fixed
     // size suit writes that bypass the system's cache. Not to be mixed with Fill.
     std::size_t FillExactly(std::span<char> out);
-    bool AtEnd() const { return spanIndex_ >= spans_.size() && carry_.empty(); }
 
 private:
     static constexpr std::int64_t kCentury = 100;

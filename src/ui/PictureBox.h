@@ -33,7 +33,6 @@ public:
     QImage CurrentFrame() const;
 
     void SetBackgroundColour(const QColor& colour);
-    const QColor& BackgroundColour() const { return background_; }
 
     void SetOverlay(Overlay overlay);
 

@@ -19,7 +19,6 @@ public:
     QString ShownText() const override { return text_; }
 
     void SetTextColour(const QColor& colour);
-    const QColor& TextColour() const { return colour_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

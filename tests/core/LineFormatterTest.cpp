@@ -36,7 +36,7 @@ std::string FormatAll(LineFormatter& formatter, std::size_t bufferBytes, bool ex
         }
         text.append(buffer, 0, n);
     }
-    EXPECT_TRUE(formatter.AtEnd());
+    EXPECT_EQ(fill(), 0u) << "the end stays the end";
     return text;
 }
 

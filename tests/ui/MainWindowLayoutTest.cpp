@@ -141,7 +141,6 @@ TEST_F(MainWindowLayoutTest, TheDigitCellsAreOneRowOnePixelApartOverTheReadout) 
         SCOPED_TRACE(i);
         const QRect cell = ui.digitCells.at(i)->geometry();
         EXPECT_EQ(cell, first.translated(pitch * static_cast<int>(i), 0)) << "one pixel apart";
-        EXPECT_EQ(ui.digitCells.at(i)->BackgroundColour(), QColor(Qt::black));
     }
     EXPECT_EQ(ui.digitRow->geometry(), first.united(ui.digitCells.back()->geometry()))
         << "the readout lies under exactly the row of cells";
@@ -250,9 +249,49 @@ TEST_F(MainWindowLayoutTest, StartTextsComeFromTheirFormattersAndTextTable) {
     EXPECT_EQ(ui.consoleGroup->title(), T::kConsoleGroup.toString());
     EXPECT_TRUE(ui.startBox->text().isEmpty());
     EXPECT_TRUE(ui.endBox->text().isEmpty());
-    EXPECT_EQ(ui.startMonitor->TextColour(), ui.endMonitor->TextColour());
-    EXPECT_NE(ui.startMonitor->TextColour(), ui.startCaption->TextColour()) << "counters are grey";
-    EXPECT_EQ(ui.progressPercent->TextColour(), QColor(Qt::white));
+}
+
+// The lightest and the darkest pixel that a control shows in the window, with
+// whatever lies beneath it; `inset` leaves out rows at its top and bottom.
+std::pair<int, int> LightnessRange(QWidget& window, const QWidget& control, int inset = 0) {
+    const QRect area =
+        QRect(control.mapTo(&window, QPoint(0, 0)), control.size()).adjusted(0, inset, 0, -inset);
+    const QImage image = window.grab(area).toImage();
+    int lightest = 0;
+    int darkest = 255;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const int lightness = image.pixelColor(x, y).lightness();
+            lightest = std::max(lightest, lightness);
+            darkest = std::min(darkest, lightness);
+        }
+    }
+    return {lightest, darkest};
+}
+
+TEST_F(MainWindowLayoutTest, DrawnColoursCellsBlackCaptionsBlackCountersGreyPercentageWhite) {
+    window_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+    const MainWindowControls& ui = Ui();
+    for (PictureBox* cell : ui.digitCells) {
+        EXPECT_EQ(LightnessRange(*window_, *cell), std::make_pair(0, 0))
+            << NameOf(cell) << " is plain black until a digit is put in";
+    }
+    // The darkest pixels of a text are the ones its strokes cover whole.
+    for (const TransparentLabel* caption : {ui.startCaption, ui.endCaption, ui.totalCaption}) {
+        EXPECT_LT(LightnessRange(*window_, *caption).second, 0x20) << NameOf(caption);
+    }
+    for (const TransparentLabel* counter : {ui.startMonitor, ui.endMonitor}) {
+        const int darkest = LightnessRange(*window_, *counter).second;
+        EXPECT_GE(darkest, 0x60 - 0x10) << NameOf(counter);
+        EXPECT_LE(darkest, 0x60 + 0x10) << NameOf(counter);
+    }
+    // The middle rows, away from the bar's frame. The bar beneath stays darker
+    // than 160 (PercentageLabelLiesAboveTheBarAndStaysLegible); the thin
+    // strokes of "0%" cover few pixels whole, so white shows a little below 255.
+    const int inset = ui.progressPercent->height() / 3;
+    EXPECT_GT(LightnessRange(*window_, *ui.progressPercent, inset).first, 0xd0)
+        << "white text over the dark bar";
 }
 
 TEST_F(MainWindowLayoutTest, WindowIsAFixedToolWindowWithACloseBoxOnly) {
