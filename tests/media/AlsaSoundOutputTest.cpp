@@ -82,22 +82,28 @@ QByteArray SilentClip(int frames) {
     return bytes;
 }
 
-// Without a device nothing plays, the caller goes on at once, and however
-// often it is tried the log gets at most one line.
-TEST(AlsaSoundOutput, MissingDeviceIsQuietAndNeverHoldsTheCaller) {
+// Without a device nothing plays, the caller goes on at once, and nothing is
+// said: no log line of the program's, no complaint of ALSA's on stderr.
+TEST(AlsaSoundOutput, MissingDeviceIsSilentAndNeverHoldsTheCaller) {
     const LogCapture log;
-    AlsaSoundOutput output("velquin_no_such_device");
-    for (int i = 0; i < 4; ++i) {
-        output.Play(MediaAssets::VoicePrompt1());
-        EXPECT_TRUE(WaitFor([&] { return !output.IsPlaying(); }));
+    testing::internal::CaptureStderr();
+    {
+        AlsaSoundOutput output("velquin_no_such_device");
+        for (int i = 0; i < 4; ++i) {
+            output.Play(MediaAssets::VoicePrompt1());
+            EXPECT_TRUE(WaitFor([&] { return !output.IsPlaying(); }));
+        }
     }
-    EXPECT_LE(LogCapture::Count(), 1u);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(LogCapture::Count(), 0u);
 }
 
-TEST(AlsaSoundOutput, RefusesBytesThatAreNotAWave) {
-    AlsaSoundOutput output("velquin_no_such_device");
+TEST(AlsaSoundOutput, RefusesBytesThatAreNotAWaveSilently) {
+    const LogCapture log;
+    AlsaSoundOutput output("null");
     output.Play(QByteArray("not a wave at all"));
     EXPECT_FALSE(output.IsPlaying());
+    EXPECT_EQ(LogCapture::Count(), 0u);
 }
 
 // ALSA's "null" device takes the samples and discards them. A clip replaced

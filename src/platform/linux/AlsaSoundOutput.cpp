@@ -2,8 +2,6 @@
 
 #include "media/WaveImage.h"
 
-#include <QDebug>
-
 #include <alsa/asoundlib.h>
 
 #include <algorithm>
@@ -20,7 +18,8 @@ constexpr snd_pcm_uframes_t kFramesPerWrite = 4096;
 constexpr std::chrono::milliseconds kDrainPoll{10};
 
 // ALSA prints its own complaints to stderr (for example about a missing
-// card); those would repeat on every attempt, so they are dropped.
+// card). The program logs nothing, and a machine without sound is no fault,
+// so they are dropped.
 void IgnoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*err*/,
                      const char* /*format*/, ...) {}
 
@@ -30,15 +29,6 @@ void SilenceAlsaErrors() {
         return true;
     }();
     static_cast<void>(silenced);
-}
-
-// One line per process, however often the device fails.
-void ReportUnavailable(const char* what, const std::string& device) {
-    static std::atomic<bool> reported{false};
-    if (!reported.exchange(true)) {
-        qInfo("Sound output: %s on ALSA device \"%s\"; prompts are not played.", what,
-              device.c_str());
-    }
 }
 
 struct PcmCloser {
@@ -51,7 +41,6 @@ PcmHandle OpenConfigured(const std::string& device, const WaveImage& clip) {
     // Non-blocking, so a device held by another program fails at once instead
     // of holding this thread (and so the owner's destructor) indefinitely.
     if (snd_pcm_open(&raw, device.c_str(), SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0) {
-        ReportUnavailable("no playback device", device);
         return nullptr;
     }
     PcmHandle pcm(raw);
@@ -60,7 +49,6 @@ PcmHandle OpenConfigured(const std::string& device, const WaveImage& clip) {
     if (snd_pcm_set_params(pcm.get(), format, SND_PCM_ACCESS_RW_INTERLEAVED,
                            static_cast<unsigned>(clip.Channels()),
                            static_cast<unsigned>(clip.SampleRate()), 1, kLatencyMicroseconds) < 0) {
-        ReportUnavailable("the clip's format is refused", device);
         return nullptr;
     }
     return pcm;
@@ -127,7 +115,6 @@ void AlsaSoundOutput::Play(const QByteArray& wave) {
     StopPlayer();
     std::optional<WaveImage> clip = WaveImage::Parse(wave);
     if (!clip) {
-        ReportUnavailable("a clip that is not PCM WAVE", deviceName_);
         return;
     }
     playing_.store(true);

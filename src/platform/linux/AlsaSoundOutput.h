@@ -11,7 +11,7 @@
 // writes the samples and closes the device again, so Play never waits for the
 // device. A new clip stops the one still playing. When the device is missing
 // or cannot be opened, or the image is not playable PCM, nothing is played and
-// one line is logged for the whole process.
+// nothing is said: neither this class nor ALSA writes to stderr.
 class AlsaSoundOutput final : public SoundOutput {
 public:
     explicit AlsaSoundOutput(std::string deviceName = "default");
