@@ -84,13 +84,15 @@ install(FILES ${VELQUIN_PACKAGING_OUT}/${VELQUIN_APP_ID}.desktop
 install(FILES ${VELQUIN_PACKAGING_OUT}/${VELQUIN_APP_ID}.metainfo.xml
     DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/metainfo)
 
-# Icons: the 48-pixel one is the embedded program icon, the others are the same
-# penguin drawn at their size (tools/assets/generate_pictures.cpp).
+# Icons: the program's own, embedded at every size. The 48-pixel one is the
+# program icon, the others are the same penguin drawn at their size
+# (tools/assets/generate_pictures.cpp).
+set(VELQUIN_ICON_DIR ${PROJECT_SOURCE_DIR}/src/media/assets)
 foreach(size 16 32 48 64 128 256)
     if(size EQUAL 48)
-        set(icon ${PROJECT_SOURCE_DIR}/src/media/assets/penguin.png)
+        set(icon ${VELQUIN_ICON_DIR}/penguin.png)
     else()
-        set(icon ${VELQUIN_PACKAGING_DIR}/icons/${size}x${size}.png)
+        set(icon ${VELQUIN_ICON_DIR}/icons/${size}x${size}.png)
     endif()
     install(FILES ${icon}
         DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/${size}x${size}/apps

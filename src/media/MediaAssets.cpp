@@ -1,7 +1,7 @@
 #include "media/MediaAssets.h"
 
-#include <QPixmap>
 #include <QResource>
+#include <QSize>
 #include <QString>
 
 // Q_INIT_RESOURCE has to be used outside any namespace. The resources live in
@@ -45,9 +45,18 @@ QByteArray MediaAssets::ProgramIconPng() {
 }
 
 QIcon MediaAssets::ProgramIcon() {
-    QPixmap pixmap;
-    pixmap.loadFromData(ProgramIconPng(), "PNG");
-    return QIcon(pixmap);
+    RegisterMediaResources();
+    // Every size of the icon theme, so that a desktop showing the window's
+    // icon at 16 or at 256 pixels scales nothing. The files are named with
+    // their sizes and read only when a size is asked for.
+    QIcon icon;
+    for (const int size : kProgramIconSizes) {
+        const QString name = size == kProgramIconSize
+                                 ? QStringLiteral(":/media/penguin.png")
+                                 : QStringLiteral(":/media/icons/%1x%1.png").arg(size);
+        icon.addFile(name, QSize(size, size));
+    }
+    return icon;
 }
 
 QByteArray MediaAssets::VoicePrompt1() {

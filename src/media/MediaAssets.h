@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QIcon>
 
+#include <array>
+
 // The pictures and sounds carried inside the executable. Every accessor
 // returns a read-only view of the embedded bytes, valid for the whole life of
 // the process; nothing is read from disk.
@@ -11,6 +13,9 @@ public:
     MediaAssets() = delete;
 
     static constexpr int kDigitCount = 10;
+    // The program icon's own size, and every size it is carried at.
+    static constexpr int kProgramIconSize = 48;
+    static constexpr std::array kProgramIconSizes = {16, 32, 48, 64, 128, 256};
 
     // 15 x 20 GIF87a seven-segment picture of `digit` (0 … 9); an empty array
     // for any other value.
@@ -21,7 +26,8 @@ public:
     static QByteArray LoadingPicture();
     // The 48 x 48 program icon with alpha, as PNG bytes.
     static QByteArray ProgramIconPng();
-    // The program icon ready for a window (needs a QGuiApplication).
+    // The program icon ready for a window, at every size of
+    // kProgramIconSizes (needs a QGuiApplication).
     static QIcon ProgramIcon();
     // RIFF WAVE welcome prompt (5.2 s) and run-finished prompt (4.1 s).
     static QByteArray VoicePrompt1();

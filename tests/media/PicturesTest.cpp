@@ -6,7 +6,9 @@
 
 #include <QIcon>
 #include <QImage>
+#include <QList>
 #include <QRect>
+#include <QSize>
 #include <QtEndian>
 
 #include <algorithm>
@@ -206,7 +208,38 @@ TEST(ProgramIcon, PngAndIcoShowTheSameImage) {
         }
     }
     EXPECT_EQ(mismatches, 0);
-    EXPECT_FALSE(MediaAssets::ProgramIcon().isNull());
+}
+
+// The window's icon offers each size as a picture of its own, drawn at that
+// size: nothing scaled up from 48 pixels or down from 256, and the 48-pixel
+// one is the program icon itself.
+TEST(ProgramIcon, CarriesEverySizeDrawnAtThatSize) {
+    const QIcon icon = MediaAssets::ProgramIcon();
+    QList<QSize> expected;
+    for (const int size : MediaAssets::kProgramIconSizes) {
+        expected.append(QSize(size, size));
+    }
+    EXPECT_EQ(icon.availableSizes(), expected);
+
+    const QImage own = QImage::fromData(MediaAssets::ProgramIconPng(), "PNG");
+    for (const int size : MediaAssets::kProgramIconSizes) {
+        SCOPED_TRACE(size);
+        const QImage image = icon.pixmap(QSize(size, size)).toImage();
+        ASSERT_EQ(image.size(), QSize(size, size));
+        EXPECT_TRUE(image.hasAlphaChannel());
+        // Transparent corners and an opaque middle: a penguin, not a blank.
+        EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);
+        EXPECT_EQ(qAlpha(image.pixel(size / 2, size / 2)), 255);
+        const QImage scaled =
+            own.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        if (size == MediaAssets::kProgramIconSize) {
+            EXPECT_EQ(image.convertToFormat(QImage::Format_ARGB32),
+                      own.convertToFormat(QImage::Format_ARGB32));
+        } else {
+            EXPECT_NE(image.convertToFormat(QImage::Format_ARGB32),
+                      scaled.convertToFormat(QImage::Format_ARGB32));
+        }
+    }
 }
 
 }  // namespace

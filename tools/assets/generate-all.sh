@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Regenerates every embedded picture and sound into src/media/assets/, the
-# Windows program icon into src/platform/windows/resources/, and the desktop
-# icons into packaging/icons/.
+# Windows program icon into src/platform/windows/resources/, and the icon's
+# other sizes into src/media/assets/icons/.
 # Needs: cmake, g++, qt6-base-dev, libgif-dev, fonts-wqy-microhei, espeak-ng,
 # sox, python3. The main build never runs this; it uses the committed files.
 # An argument names a folder for PNG previews of the banner, the loading
@@ -9,7 +9,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 assets=$(cd "$here/../../src/media/assets" && pwd)
-icons=$(cd "$here/../../packaging/icons" && pwd)
+icons=$(cd "$here/../../src/media/assets/icons" && pwd)
 build=$(mktemp -d)
 trap 'rm -rf "$build"' EXIT
 
