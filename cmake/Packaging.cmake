@@ -73,6 +73,41 @@ velquin_check_release_version(${VELQUIN_PACKAGING_DIR}/changelog "^${VELQUIN_PAC
 velquin_check_release_version(${VELQUIN_PACKAGING_DIR}/velquin.metainfo.xml.in
     "<releases>[ \n]*<release version=\"VERSION\"")
 
+# The release date is written once, in the changelog's newest entry (its
+# trailer line, " -- name <address>  Wed, 16 Dec 2026 18:00:00 +0000"); the
+# metainfo's newest release and the manual pages take it from there, as
+# VELQUIN_RELEASE_DATE in the form 2026-12-16.
+function(velquin_read_release_date changelog)
+    file(STRINGS ${changelog} trailers REGEX "^ -- ")
+    list(GET trailers 0 newest)
+    if(NOT newest MATCHES ",  *([0-9][0-9]?) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) ")
+        message(FATAL_ERROR "${changelog}: no date in the newest entry's trailer: ${newest}")
+    endif()
+    set(day ${CMAKE_MATCH_1})
+    set(year ${CMAKE_MATCH_3})
+    set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+    list(FIND months ${CMAKE_MATCH_2} month)
+    if(month LESS 0)
+        message(FATAL_ERROR "${changelog}: unknown month ${CMAKE_MATCH_2}")
+    endif()
+    math(EXPR month "${month} + 1")
+    string(LENGTH "${day}" day_length)
+    if(day_length EQUAL 1)
+        set(day "0${day}")
+    endif()
+    if(month LESS 10)
+        set(month "0${month}")
+    endif()
+    set(VELQUIN_RELEASE_DATE "${year}-${month}-${day}" PARENT_SCOPE)
+endfunction()
+velquin_read_release_date(${VELQUIN_PACKAGING_DIR}/changelog)
+
+# The metainfo's <provides>: every program the package installs.
+set(VELQUIN_PROVIDED_BINARIES)
+foreach(program ${VELQUIN_INSTALLED_PROGRAMS})
+    string(APPEND VELQUIN_PROVIDED_BINARIES "\n    <binary>${program}</binary>")
+endforeach()
+
 # Desktop entry and metainfo, named after the application id.
 set(VELQUIN_SCREENSHOT_URL "${VELQUIN_HOMEPAGE}/raw/v${PROJECT_VERSION}/docs/screenshot.png")
 configure_file(${VELQUIN_PACKAGING_DIR}/velquin.desktop.in
@@ -113,14 +148,15 @@ function(velquin_gzip source output)
         VERBATIM)
 endfunction()
 
-# The manual pages of both programs, section 1.
+# The manual pages of both programs, section 1, dated with the release.
 set(VELQUIN_MAN_PAGES
     ${VELQUIN_PACKAGING_DIR}/man/velquin.1
     ${VELQUIN_PACKAGING_DIR}/man/velquin-cli.1)
 set(VELQUIN_COMPRESSED_DOCS)
 foreach(page ${VELQUIN_MAN_PAGES})
     get_filename_component(name ${page} NAME)
-    velquin_gzip(${page} ${VELQUIN_PACKAGING_OUT}/man/${name}.gz)
+    configure_file(${page} ${VELQUIN_PACKAGING_OUT}/man-pages/${name} @ONLY)
+    velquin_gzip(${VELQUIN_PACKAGING_OUT}/man-pages/${name} ${VELQUIN_PACKAGING_OUT}/man/${name}.gz)
     list(APPEND VELQUIN_COMPRESSED_DOCS ${VELQUIN_PACKAGING_OUT}/man/${name}.gz)
     install(FILES ${VELQUIN_PACKAGING_OUT}/man/${name}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endforeach()

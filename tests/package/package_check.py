@@ -1,13 +1,17 @@
 """The Debian package checked the way a packager checks it, without
 installing it: build it with CPack from the built tree, unpack it into a
 temporary folder, run lintian, desktop-file-validate and appstreamcli on it,
-start the unpacked program with --version, --help and a wrong option without
+ask AppStream for its name and summary under a Chinese and an English locale
+as a software centre does, check the manual pages' dates, start the unpacked
+program with --version, --help and a wrong option without
 a display, then under Xvfb, and find its window by its title and by the
 window class that its desktop entry names.
 
 usage: package_check.py <CPackConfig.cmake> <version> <application id> <window title>
 """
 
+import datetime
+import gzip
 import os
 import pathlib
 import re
@@ -74,13 +78,27 @@ def check_lintian(deb):
               f"lintian reports errors or warnings:\n{result.stdout}{result.stderr}")
 
 
+def release_date(root):
+    """The date of the changelog's newest entry, as 2026-12-16."""
+    changelog = gzip.decompress((root / "usr/share/doc/velquin/changelog.gz").read_bytes())
+    trailer = next(line for line in changelog.decode().splitlines() if line.startswith(" -- "))
+    stamp = trailer.split(">", 1)[1].strip()
+    return datetime.datetime.strptime(stamp, "%a, %d %b %Y %H:%M:%S %z").date().isoformat()
+
+
 def check_program_files(root):
-    """Stripped programs, each with its manual page."""
+    """Stripped programs, each with its manual page dated with the release."""
+    date = release_date(root)
     for program in sorted((root / "usr/bin").iterdir()):
         sections = run("readelf", "-S", str(program)).stdout
         e2e.check(".symtab" not in sections, f"{program.name} is not stripped")
         page = root / f"usr/share/man/man1/{program.name}.1.gz"
         e2e.check(page.is_file(), f"no manual page for {program.name}")
+        title = next(line for line in gzip.decompress(page.read_bytes()).decode().splitlines()
+                     if line.startswith(".TH "))
+        fields = re.findall(r'"([^"]*)"|(\S+)', title[4:])
+        e2e.check(len(fields) >= 3 and fields[2][0] == date,
+                  f"{page.name}: the date of {title!r} is not the release's, {date}")
 
 
 def png_size(path):
@@ -125,14 +143,58 @@ def check_desktop_files(root, app_id, version):
     newest = component.find("releases/release")
     e2e.check(newest is not None and newest.get("version") == version,
               "the metainfo's newest release is not the package version")
+    e2e.check(newest.get("date") == release_date(root),
+              f"the metainfo's newest release is dated {newest.get('date')}, the changelog "
+              f"{release_date(root)}")
+    provided = sorted(binary.text for binary in component.findall("provides/binary"))
+    programs = sorted(program.name for program in (root / "usr/bin").iterdir())
+    e2e.check(provided == programs, f"the metainfo provides {provided}, the package has {programs}")
     e2e.check(component.find("screenshots/screenshot/image") is not None, "no screenshot")
     e2e.check(component.find("content_rating") is not None, "no content rating")
+
+    check_software_centre_texts(root, app_id, entry)
 
     for size in ICON_SIZES:
         icon = root / f"usr/share/icons/hicolor/{size}x{size}/apps/{app_id}.png"
         e2e.check(icon.is_file(), f"no {size} px icon")
         e2e.check(png_size(icon) == (size, size), f"{icon.name} at {size} is {png_size(icon)}")
     return entry
+
+
+def appstream_get(root, app_id, lang):
+    """What `LANG=<lang> appstreamcli get` shows of the component with the
+    package's metainfo in /usr/share/metainfo, as a software centre reads it:
+    the unpacked folder is mounted there in a mount namespace of its own, so
+    nothing is installed. A key: value dict of its lines."""
+    with tempfile.TemporaryDirectory(prefix="velquin-appstream-") as cache:
+        script = ('mount --bind "$1" /usr/share/metainfo && '
+                  'exec appstreamcli get --no-cache --cachepath "$2" "$3"')
+        # GLib prints in the locale's character set; CHARSET keeps it UTF-8
+        # where the Chinese locale itself is not generated.
+        env = dict(os.environ, LANG=lang, CHARSET="UTF-8")
+        env.pop("LC_ALL", None)
+        env.pop("LC_MESSAGES", None)
+        env.pop("LANGUAGE", None)
+        result = run("unshare", "--mount", "--map-root-user", "sh", "-c", script, "sh",
+                     str(root / "usr/share/metainfo"), cache, app_id, env=env)
+    e2e.check(result.returncode == 0, f"appstreamcli get under {lang}: {result.returncode} "
+                                      f"{result.stdout}{result.stderr}")
+    return dict(line.split(": ", 1) for line in result.stdout.splitlines() if ": " in line)
+
+
+def check_software_centre_texts(root, app_id, entry):
+    """AppStream finds the Chinese name and summary under a Chinese locale and
+    the English ones otherwise; they are the desktop entry's texts."""
+    for lang, suffix in (("zh_CN.UTF-8", "[zh_CN]"), ("C.UTF-8", "")):
+        shown = appstream_get(root, app_id, lang)
+        expected_name = entry[f"Name{suffix}"]
+        expected_summary = entry[f"Comment{suffix}"]
+        e2e.check(shown.get("Name") == expected_name,
+                  f"under {lang} AppStream shows the name {shown.get('Name')!r}, "
+                  f"not {expected_name!r}")
+        e2e.check(shown.get("Summary") == expected_summary,
+                  f"under {lang} AppStream shows the summary {shown.get('Summary')!r}, "
+                  f"not {expected_summary!r}")
 
 
 def without_display():
