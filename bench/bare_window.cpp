@@ -1,0 +1,16 @@
+// The yardstick of the start-up benchmark: a bare Qt Widgets window of the
+// main window's size with a title of its own, and nothing else.
+// Links: Qt6::Widgets.
+
+#include <QApplication>
+#include <QString>
+#include <QWidget>
+
+int main(int argc, char* argv[]) {
+    const QApplication app(argc, argv);
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("Bare Qt window"));
+    window.resize(VELQUIN_BARE_WIDTH, VELQUIN_BARE_HEIGHT);
+    window.show();
+    return QApplication::exec();
+}

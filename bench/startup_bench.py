@@ -1,0 +1,105 @@
+"""Start-up: from launch to the map of the main window titled as the program
+titles it, against a bare Qt window (bench/bare_window.cpp) started the same
+way on the same display. The two alternate run by run, in PAIRS pairs (40
+unless VELQUIN_STARTUP_BENCH_PAIRS says otherwise), the order swapping every
+pair, so that a machine that slows down or speeds up meets both alike; each
+pair gives one ratio, program / bare window, and the median ratio counts,
+printed with the median times and the spread of the ratios. startup_probe
+starts each process and waits for its window without polling.
+Goal: median ratio at most 1.15.
+
+The session bus weighs in: Qt's accessibility bridge opens it the first time
+a widget reports a change, and a window of controls does that while they are
+made, before the map, where the bare window does it after its map. With no
+session bus in the environment (DBUS_SESSION_BUS_ADDRESS unset, as under a
+bare Xvfb) that open launches one (dbus-launch --autolaunch). Run the
+benchmark under dbus-run-session for a desktop session's figure, or give
+DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent after -- for one without the
+bridge's bus.
+
+usage: startup_bench.py <build folder> [-- extra environment NAME=VALUE ...]
+"""
+
+import os
+import pathlib
+import statistics
+import subprocess
+import sys
+import tempfile
+
+def start_xvfb():
+    read_end, write_end = os.pipe()
+    process = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
+         "-nolisten", "tcp"],
+        pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end, "rb") as pipe:
+        number = pipe.readline().strip()
+    if not number:
+        process.kill()
+        sys.exit("Xvfb did not report a display number")
+    return process, ":" + number.decode()
+
+
+def window_title(build):
+    facts = pathlib.Path(build, "tests", "e2e", "program_facts.py")
+    for line in facts.read_text().splitlines():
+        if line.startswith("WINDOW_TITLE = "):
+            return line.split("=", 1)[1].strip().strip('"')
+    sys.exit(f"no window title in {facts}")
+
+
+def timed_start(probe, title, program, env):
+    result = subprocess.run([probe, title, program], env=env, capture_output=True, text=True,
+                            timeout=60)
+    if result.returncode != 0:
+        sys.exit(f"{program}: {result.stderr.strip()}")
+    return float(result.stdout)
+
+
+def main():
+    build = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else "build/release")
+    extra = dict(item.split("=", 1) for item in sys.argv[3:]) if "--" in sys.argv[2:3] else {}
+    pairs = int(os.environ.get("VELQUIN_STARTUP_BENCH_PAIRS", "40"))
+    probe = build / "bench" / "startup_probe"
+    bare = build / "bench" / "bare_window"
+    program = build / "src" / "velquin"
+    for path in (probe, bare, program):
+        if not os.access(path, os.X_OK):
+            sys.exit(f"{path} not built (cmake --build --target velquin_benchmarks)")
+    title = window_title(build)
+    xvfb, display = start_xvfb()
+    try:
+        with tempfile.TemporaryDirectory(prefix="velquin-startup-") as home:
+            env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", HOME=home)
+            env.pop("WAYLAND_DISPLAY", None)
+            env.update(extra)
+            runs = {"program": [], "bare": []}
+            starts = {"program": (title, str(program)), "bare": ("Bare Qt window", str(bare))}
+            # One start of each first, unmeasured: the file cache is warm for both.
+            for name in runs:
+                timed_start(probe, *starts[name], env)
+            for pair in range(pairs):
+                order = ("program", "bare") if pair % 2 == 0 else ("bare", "program")
+                for name in order:
+                    runs[name].append(timed_start(probe, *starts[name], env))
+    finally:
+        xvfb.terminate()
+        xvfb.wait()
+    ratios = sorted(p / b for p, b in zip(runs["program"], runs["bare"]))
+    median_program = statistics.median(runs["program"])
+    median_bare = statistics.median(runs["bare"])
+    median_ratio = statistics.median(ratios)
+    print(f"start to the mapped window, {pairs} alternated pairs (medians): "
+          f"program {median_program:.0f} ms, bare Qt window {median_bare:.0f} ms")
+    print(f"program / bare window: median {median_ratio:.2f}, spread {ratios[0]:.2f} to "
+          f"{ratios[-1]:.2f} (goal: median <= 1.15)")
+    bus = os.environ.get("DBUS_SESSION_BUS_ADDRESS", "none (autolaunched)")
+    print(f"session bus: {extra.get('DBUS_SESSION_BUS_ADDRESS', bus)}")
+    if extra:
+        print(f"extra environment: {extra}")
+
+
+if __name__ == "__main__":
+    main()
