@@ -4,6 +4,7 @@
 #include "ui/ShellWindow.h"
 
 #include <QEvent>
+#include <QTimer>
 
 WindowEvents::WindowEvents(ShellWindow& window, IdleNotifier& idle)
     : QObject(&window), window_(window), idle_(idle) {
@@ -47,12 +48,27 @@ void WindowEvents::RaiseAboutToBeDestroyed() {
 }
 
 bool WindowEvents::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &window_ && event->type() == QEvent::WindowActivate && !activatedRaised_ &&
-        !destroyedRaised_) {
-        activatedRaised_ = true;
-        if (firstActivated_) {
-            firstActivated_();
-        }
+    if (watched != &window_) {
+        return false;
+    }
+    if (event->type() == QEvent::WindowActivate ||
+        // A window inside an outer frame learns of the frame's activation.
+        (event->type() == QEvent::ActivationChange && window_.isActiveWindow())) {
+        RaiseFirstActivated();
+    } else if (event->type() == QEvent::Show && !activatedRaised_) {
+        // Where nothing activates windows (a Wayland compositor without an
+        // input seat), a window on screen is as active as it will be.
+        QTimer::singleShot(kActivationWait, this, &WindowEvents::RaiseFirstActivated);
     }
     return false;
+}
+
+void WindowEvents::RaiseFirstActivated() {
+    if (activatedRaised_ || destroyedRaised_) {
+        return;
+    }
+    activatedRaised_ = true;
+    if (firstActivated_) {
+        firstActivated_();
+    }
 }

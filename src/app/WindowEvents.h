@@ -4,6 +4,8 @@
 
 #include <QObject>
 
+#include <chrono>
+
 class IdleNotifier;
 class ShellWindow;
 
@@ -33,6 +35,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void RaiseFirstActivated();
+
+    // How long a shown window waits to be activated before it counts as
+    // activated all the same.
+    static constexpr std::chrono::milliseconds kActivationWait{500};
+
     ShellWindow& window_;
     IdleNotifier& idle_;
     int idleId_ = 0;

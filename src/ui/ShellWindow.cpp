@@ -1,5 +1,6 @@
 #include "ui/ShellWindow.h"
 
+#include "ui/CaptionFrame.h"
 #include "ui/LayoutFont.h"
 
 #include <QCloseEvent>
@@ -13,6 +14,13 @@ ShellWindow::ShellWindow(ControlLayout::WindowGeometry geometry, Qt::WindowFlags
     setFont(LayoutFont());
 }
 
+ShellWindow::~ShellWindow() {
+    if (frame_) {
+        // The frame goes without its client area, which is going already.
+        setParent(nullptr);
+    }
+}
+
 QPoint ShellWindow::CentredPosition() const {
     const QScreen* shown = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
     const QRect whole = shown->geometry();
@@ -21,9 +29,15 @@ QPoint ShellWindow::CentredPosition() const {
 }
 
 void ShellWindow::ShowCentred() {
+    const bool captioned = !windowFlags().testFlag(Qt::FramelessWindowHint);
+    if (captioned && !frame_ && CaptionFrame::IsWanted()) {
+        frame_ = std::make_unique<CaptionFrame>(*this, geometry_);
+    }
+    QWidget& outer = frame_ ? static_cast<QWidget&>(*frame_) : *this;
     // move() places the outer frame of a top-level window.
-    move(CentredPosition());
+    outer.move(CentredPosition());
     show();
+    outer.show();
 }
 
 void ShellWindow::keyPressEvent(QKeyEvent* event) {

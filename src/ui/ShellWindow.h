@@ -4,6 +4,10 @@
 
 #include <QWidget>
 
+#include <memory>
+
+class CaptionFrame;
+
 // What the program's two windows share: the fixed size that the layout gives,
 // the centred start position on the whole screen, Esc asking for a close
 // exactly as the close box does, and a signal once a close has been granted.
@@ -12,10 +16,15 @@ class ShellWindow : public QWidget {
     Q_OBJECT
 public:
     ShellWindow(ControlLayout::WindowGeometry geometry, Qt::WindowFlags flags);
+    ~ShellWindow() override;
+    ShellWindow(const ShellWindow&) = delete;
+    ShellWindow& operator=(const ShellWindow&) = delete;
 
     // The start position of the outer frame: centred on the whole screen (not
     // the work area), with integer division.
     QPoint CentredPosition() const;
+    // Shows the window centred; where the platform's decoration would offer
+    // more than a close box, inside an outer frame drawn by the program.
     void ShowCentred();
 
 Q_SIGNALS:
@@ -29,4 +38,5 @@ protected:
 
 private:
     ControlLayout::WindowGeometry geometry_;
+    std::unique_ptr<CaptionFrame> frame_;
 };
