@@ -28,7 +28,6 @@ public:
     // decode leave the box empty.
     void SetPicture(const QByteArray& imageBytes);
     void ClearPicture();
-    bool HasPicture() const { return !frames_.empty(); }
     // The frame shown now; a null image when the box is empty.
     QImage CurrentFrame() const;
 

@@ -87,7 +87,7 @@ TEST_F(AppAssemblyTest, SplashComesCentredAndGoesByItself) {
     EXPECT_EQ(splash->pos(), QPoint((screen.width() - 355) / 2, (screen.height() - 127) / 2));
     const PictureBox* picture = splash->Controls().picture;
     ASSERT_NE(picture, nullptr);
-    EXPECT_TRUE(picture->HasPicture());
+    EXPECT_FALSE(picture->CurrentFrame().isNull()) << "the loading picture is shown";
     EXPECT_TRUE(QTest::qWaitFor([&] { return app->Shell().Splash() == nullptr; }, 10000));
     EXPECT_TRUE(app->Window().isVisible());
 }
