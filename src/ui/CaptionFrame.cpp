@@ -17,22 +17,27 @@ constexpr int kCaptionPadding = 4;
 }  // namespace
 
 CaptionFrame::CaptionFrame(ShellWindow& window, ControlLayout::WindowGeometry geometry)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), window_(&window),
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
+      window_(&window),
       geometry_(geometry) {
     setFixedSize(geometry_.outerWidth, geometry_.outerHeight);
     setWindowTitle(window.windowTitle());
     setWindowIcon(window.windowIcon());
     window.setParent(this, Qt::Widget);
     window.move(Border(), CaptionHeight());
-    connect(&window, &QWidget::windowTitleChanged, this, [this](const QString& title) {
-        setWindowTitle(title);
-        update();
-    });
-    connect(&window, &QWidget::windowIconChanged, this, [this](const QIcon& icon) {
-        setWindowIcon(icon);
-        update();
-    });
+    connect(&window, &QWidget::windowTitleChanged, this, &CaptionFrame::ShowTitle);
+    connect(&window, &QWidget::windowIconChanged, this, &CaptionFrame::ShowIcon);
     connect(&window, &ShellWindow::closeGranted, this, &QWidget::close);
+}
+
+void CaptionFrame::ShowTitle(const QString& title) {
+    setWindowTitle(title);
+    update();
+}
+
+void CaptionFrame::ShowIcon(const QIcon& icon) {
+    setWindowIcon(icon);
+    update();
 }
 
 bool CaptionFrame::IsWanted() {

@@ -31,6 +31,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The window's title and icon, in the caption bar and at the compositor.
+    void ShowTitle(const QString& title);
+    void ShowIcon(const QIcon& icon);
     QRect CloseBox() const;
     int Border() const;
     int CaptionHeight() const;
