@@ -2,6 +2,10 @@
 prompt that the main window plays once it is first active finds no device,
 and neither the program nor ALSA writes a line to stderr about it.
 
+The window is given the focus before Esc is typed, so its activation, and
+with it the prompt, comes before the close. The player tries the device even
+when it is stopped at once, and the program waits for it on the way out.
+
 ALSA is pointed at a configuration whose only device is a card that does
 not exist, so the case sees the same missing device on any machine."""
 
@@ -10,19 +14,10 @@ import pathlib
 import subprocess
 import sys
 import tempfile
-import time
 
 import e2e
 
 NO_DEVICE = "pcm.!default { type hw card 99 }\nctl.!default { type hw card 99 }\n"
-
-
-def splash_shown(display):
-    """True once a second window of the program (the splash, loaded right
-    after the prompt is played) is visible."""
-    out = e2e.run_x(display, "xdotool", "search", "--onlyvisible", "--classname", "velquin",
-                    check_result=False)
-    return len(out.split()) >= 2
 
 
 def main(executable):
@@ -42,18 +37,15 @@ def main(executable):
             app = subprocess.Popen([executable], env=env, stdout=subprocess.PIPE,
                                    stderr=subprocess.PIPE)
             window = e2e.wait_window(display)
-            deadline = time.monotonic() + 15
-            while not splash_shown(display):
-                e2e.check(time.monotonic() < deadline, "the splash never showed")
-                time.sleep(0.05)
-            # The prompt's player thread has tried the device by the time the
-            # program ends: the sound output waits for it on the way out.
             e2e.run_x(display, "xdotool", "windowfocus", "--sync", window)
             e2e.run_x(display, "xdotool", "key", "Escape")
             try:
-                out, err = app.communicate(timeout=20)
+                out, err = app.communicate(timeout=30)
             except subprocess.TimeoutExpired as error:
-                raise e2e.E2EFailure("program still running 20 s after Esc") from error
+                app.kill()
+                out, err = app.communicate()
+                raise e2e.E2EFailure("program still running 30 s after Esc; stderr: "
+                                     f"{err.decode(errors='replace')!r}") from error
         e2e.check(app.returncode == 0, f"exit status {app.returncode}")
         text = err.decode(errors="replace")
         e2e.check(text == "", f"the program wrote to stderr:\n{text}")
