@@ -26,7 +26,6 @@ public:
     void setModel(QAbstractItemModel* model) override;
 
     QHeaderView* Header() const { return header_; }
-    int RowHeight() const { return rowHeight_; }
     // The first row shown at the top of the viewport.
     int FirstVisibleRow() const;
     // Rows that fit the viewport completely (at least 1).

@@ -76,21 +76,21 @@ TEST_F(ResultListViewTest, ShowsTwoFixedOrderLeftAlignedColumnsOverUniformRows) 
     EXPECT_EQ(view_->selectionBehavior(), QAbstractItemView::SelectRows);
     EXPECT_EQ(view_->editTriggers(), QAbstractItemView::NoEditTriggers);
 
-    const int textHeight = view_->fontMetrics().height();
-    EXPECT_GT(view_->RowHeight(), textHeight) << "room for the text and the grid line";
-    EXPECT_LE(view_->RowHeight(), textHeight + 6);
-
     model_.GrowTo(50);
+    const int rowHeight = view_->visualRect(Row(0, 1)).height();
+    const int textHeight = view_->fontMetrics().height();
+    EXPECT_GT(rowHeight, textHeight) << "room for the text and the grid line";
+    EXPECT_LE(rowHeight, textHeight + 6);
     for (const int row : {0, 1, 7}) {
         const QRect cell = view_->visualRect(Row(row, 1));
-        EXPECT_EQ(cell.top(), row * view_->RowHeight());
-        EXPECT_EQ(cell.height(), view_->RowHeight());
+        EXPECT_EQ(cell.top(), row * rowHeight);
+        EXPECT_EQ(cell.height(), rowHeight);
         EXPECT_EQ(cell.left(), 55);
         EXPECT_EQ(cell.width(), 132);
     }
     EXPECT_EQ(view_->horizontalScrollBar()->maximum(), 0) << "187 px of columns fit the list";
 
-    const int gridY = view_->RowHeight() - 1;  // the line under row 0
+    const int gridY = rowHeight - 1;  // the line under row 0
     EXPECT_EQ(PixelAt({45, gridY / 2}), QColor(Qt::white)) << "white cells";
     EXPECT_NE(PixelAt({45, gridY}), QColor(Qt::white)) << "a grid line between rows";
     EXPECT_NE(PixelAt({54, gridY / 2}), QColor(Qt::white)) << "a grid line between columns";
@@ -115,7 +115,8 @@ TEST_F(ResultListViewTest, HoldsAndScrollsTheLargestList) {
     const QModelIndex atBottom = view_->indexAt(CellCentre(INT_MAX - 1, 1));
     EXPECT_EQ(atBottom, Row(INT_MAX - 1, 1));
     EXPECT_EQ(atBottom.siblingAtColumn(0).data().toString(), QStringLiteral("2147483647"));
-    EXPECT_FALSE(view_->indexAt(CellCentre(INT_MAX - 1) + QPoint(0, view_->RowHeight())).isValid())
+    const int rowHeight = view_->visualRect(atBottom).height();
+    EXPECT_FALSE(view_->indexAt(CellCentre(INT_MAX - 1) + QPoint(0, rowHeight)).isValid())
         << "nothing below the last row";
     EXPECT_TRUE(view_->visualRect(Row(0)).isEmpty()) << "row 0 lies two billion rows away";
     EXPECT_FALSE(view_->grab().isNull());
