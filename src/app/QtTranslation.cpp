@@ -23,7 +23,7 @@ QString QtTranslation::QtTranslationsFolder() {
     // A build that carries the catalogue inside the program (the Windows one,
     // whose Qt has no translations folder on the user's machine) finds it in
     // its resources; others use the folder of the installed Qt.
-    const QString embedded = QStringLiteral(":/qt-translations");
+    QString embedded = QStringLiteral(":/qt-translations");
     if (QDir(embedded).exists()) {
         return embedded;
     }

@@ -33,11 +33,11 @@ void ShellWindow::ShowCentred() {
     if (captioned && !frame_ && CaptionFrame::IsWanted()) {
         frame_ = std::make_unique<CaptionFrame>(*this, geometry_);
     }
-    QWidget& outer = frame_ ? static_cast<QWidget&>(*frame_) : *this;
+    QWidget* const outer = frame_ ? static_cast<QWidget*>(frame_.get()) : this;
     // move() places the outer frame of a top-level window.
-    outer.move(CentredPosition());
+    outer->move(CentredPosition());
     show();
-    outer.show();
+    outer->show();
 }
 
 void ShellWindow::keyPressEvent(QKeyEvent* event) {
