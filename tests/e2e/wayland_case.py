@@ -19,6 +19,7 @@ SCREEN = (1024, 768)
 PANEL_HEIGHT = 32  # the desktop shell's panel, whose clock changes
 BORDER = (OUTER_WIDTH - CLIENT_WIDTH) // 2
 CAPTION_HEIGHT = OUTER_HEIGHT - CLIENT_HEIGHT - BORDER
+OUTER_SIZE = (OUTER_WIDTH, OUTER_HEIGHT)
 
 
 class Failure(AssertionError):
@@ -138,20 +139,31 @@ def case(executable, weston):
     app = subprocess.Popen([executable], env=env, stdout=subprocess.DEVNULL,
                            stderr=subprocess.DEVNULL)
     try:
-        boxes = []
-        deadline = time.monotonic() + 8
+        # Until the window alone has shown for a while: the splash comes half a
+        # second after the window and goes about a second later.
+        boxes, shown_at = [], None
+        deadline = time.monotonic() + 40
         while time.monotonic() < deadline:
             shot = weston.screenshot()
-            if shot is not None:
-                boxes.append((shot, changed_box(shot, desktop)))
+            if shot is None:
+                continue
+            box = changed_box(shot, desktop)
+            boxes.append((shot, box))
+            shown_at = shown_at or (time.monotonic() if box is not None else None)
+            if shown_at and time.monotonic() - shown_at > 4 and box and box[2:] == OUTER_SIZE:
+                break
+        check(boxes, "weston's screenshooter gave no picture")
         check(app.poll() is None, f"the program ended with status {app.returncode}")
         final, window = boxes[-1]
         check(window is not None, "no window showed")
-        check(window[2:] == (OUTER_WIDTH, OUTER_HEIGHT),
+        check(window[2:] == OUTER_SIZE,
               f"the window is {window[2]}x{window[3]}, not {OUTER_WIDTH}x{OUTER_HEIGHT}")
         check_caption(final, window)
+        # What differs from the window alone is the splash: its whole box, or a
+        # little less where it stands over the window's face colour.
         splash = [changed_box(shot, final) for shot, _ in boxes[:-1]]
-        check(any(box is not None and box[2:] == (SPLASH_WIDTH, SPLASH_HEIGHT) for box in splash),
+        check(any(box is not None and SPLASH_WIDTH - 20 <= box[2] <= SPLASH_WIDTH and
+                  SPLASH_HEIGHT - 20 <= box[3] <= SPLASH_HEIGHT for box in splash),
               "the loading splash never showed")
     finally:
         app.terminate()
