@@ -4,12 +4,14 @@
 #include "ui/ShellWindow.h"
 
 #include <QEvent>
-#include <QTimer>
 
 WindowEvents::WindowEvents(ShellWindow& window, IdleNotifier& idle)
     : QObject(&window), window_(window), idle_(idle) {
     setObjectName(QStringLiteral("WindowEvents"));
     window.installEventFilter(this);
+    activationWait_.setSingleShot(true);
+    activationWait_.setInterval(kActivationWait);
+    connect(&activationWait_, &QTimer::timeout, this, &WindowEvents::RaiseFirstActivated);
     connect(&window, &ShellWindow::closeGranted, this, &WindowEvents::RaiseAboutToBeDestroyed);
 }
 
@@ -58,7 +60,7 @@ bool WindowEvents::eventFilter(QObject* watched, QEvent* event) {
     } else if (event->type() == QEvent::Show && !activatedRaised_) {
         // Where nothing activates windows (a Wayland compositor without an
         // input seat), a window on screen is as active as it will be.
-        QTimer::singleShot(kActivationWait, this, &WindowEvents::RaiseFirstActivated);
+        activationWait_.start();
     }
     return false;
 }

@@ -3,6 +3,7 @@
 #include "app/EventBinding.h"
 
 #include <QObject>
+#include <QTimer>
 
 #include <chrono>
 
@@ -40,6 +41,7 @@ private:
     // How long a shown window waits to be activated before it counts as
     // activated all the same.
     static constexpr std::chrono::milliseconds kActivationWait{500};
+    QTimer activationWait_;
 
     ShellWindow& window_;
     IdleNotifier& idle_;
