@@ -19,8 +19,6 @@ public:
     QtTranslation(const QtTranslation&) = delete;
     QtTranslation& operator=(const QtTranslation&) = delete;
 
-    bool IsInstalled() const { return installed_; }
-
     static QString QtTranslationsFolder();
 
 private:

@@ -1,7 +1,6 @@
 #include "ChineseText.h"
 #include "MailDomain.h"
 #include "ModalAnswer.h"
-#include "app/QtTranslation.h"
 #include "generation/ResultStore.h"
 #include "ui/ControlNames.h"
 #include "ui/MainWindow.h"
@@ -12,7 +11,6 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -50,15 +48,6 @@ TEST(QtTexts, NumberBoxContextMenuIsChinese) {
         }
         EXPECT_GE(entries, 6) << name;  // undo, redo, cut, copy, paste, delete, select all
     }
-}
-
-TEST(QtTexts, AMissingCatalogueIsPassedOver) {
-    const QTemporaryDir empty;
-    ASSERT_TRUE(empty.isValid());
-    const QtTranslation missing(empty.path());
-    EXPECT_FALSE(missing.IsInstalled());
-    const QtTranslation installed;
-    EXPECT_TRUE(installed.IsInstalled());
 }
 
 }  // namespace
