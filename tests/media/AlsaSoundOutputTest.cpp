@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QtEndian>
 #include <QtGlobal>
 
@@ -60,8 +63,9 @@ bool WaitFor(Condition condition) {
     return true;
 }
 
-// A short stereo 16-bit clip of the given length.
-QByteArray SilentClip(int frames) {
+// A short stereo 16-bit clip of the given length, its samples a pattern that
+// shows where each byte went.
+QByteArray PatternClip(int frames) {
     const auto dataBytes = static_cast<std::uint32_t>(frames * 4);
     QByteArray bytes(44 + static_cast<qsizetype>(dataBytes), '\0');
     char* p = bytes.data();
@@ -79,7 +83,16 @@ QByteArray SilentClip(int frames) {
     put16(34, 16);
     bytes.replace(36, 4, "data");
     put32(40, dataBytes);
+    for (qsizetype i = 44; i < bytes.size(); ++i) {
+        bytes[i] = static_cast<char>(i % 251);
+    }
     return bytes;
+}
+
+// ALSA's "file" device: what it is given goes into the named file (truncated
+// on each opening), the samples themselves are dropped.
+std::string FileDevice(const QString& path) {
+    return "file:FILE=" + path.toStdString();
 }
 
 // Without a device nothing plays, the caller goes on at once, and nothing is
@@ -91,33 +104,46 @@ TEST(AlsaSoundOutput, MissingDeviceIsSilentAndNeverHoldsTheCaller) {
         AlsaSoundOutput output("velquin_no_such_device");
         for (int i = 0; i < 4; ++i) {
             output.Play(MediaAssets::VoicePrompt1());
-            EXPECT_TRUE(WaitFor([&] { return !output.IsPlaying(); }));
         }
-    }
+    }  // joins the last player: a hanging one would hang the test
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_EQ(LogCapture::Count(), 0u);
 }
 
 TEST(AlsaSoundOutput, RefusesBytesThatAreNotAWaveSilently) {
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString played = folder.filePath(QStringLiteral("played.raw"));
     const LogCapture log;
-    AlsaSoundOutput output("null");
-    output.Play(QByteArray("not a wave at all"));
-    EXPECT_FALSE(output.IsPlaying());
+    {
+        AlsaSoundOutput output(FileDevice(played));
+        output.Play(QByteArray("not a wave at all"));
+    }
+    EXPECT_FALSE(QFileInfo::exists(played)) << "the device was opened";
     EXPECT_EQ(LogCapture::Count(), 0u);
 }
 
 // ALSA's "null" device takes the samples and discards them. A clip replaced
 // by another and an output destroyed in the middle of a clip both stop the
-// player thread; a clip left alone plays to its end.
+// player thread; a clip left alone plays to its end, every sample of it,
+// while the output still lives.
 TEST(AlsaSoundOutput, ClipsStopWhenReplacedOrDestroyedAndEndOnTheirOwn) {
     {
         AlsaSoundOutput output("null");
         output.Play(MediaAssets::VoicePrompt1());
         output.Play(MediaAssets::VoicePrompt2());
     }  // destroyed while the second clip may still play
-    AlsaSoundOutput output("null");
-    output.Play(SilentClip(4'410));  // 0.1 s
-    EXPECT_TRUE(WaitFor([&] { return !output.IsPlaying(); }));
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString played = folder.filePath(QStringLiteral("played.raw"));
+    const QByteArray clip = PatternClip(4'410);  // 0.1 s
+    AlsaSoundOutput output(FileDevice(played));
+    output.Play(clip);
+    EXPECT_TRUE(WaitFor([&] { return QFileInfo(played).size() == clip.size() - 44; }))
+        << QFileInfo(played).size();
+    QFile file(played);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), clip.mid(44));
 }
 
 }  // namespace

@@ -117,10 +117,8 @@ void AlsaSoundOutput::Play(const QByteArray& wave) {
     if (!clip) {
         return;
     }
-    playing_.store(true);
     player_ = std::jthread([this, clip = std::move(*clip)](const std::stop_token& stop) {
         PlayClip(stop, deviceName_, clip);
-        playing_.store(false);
     });
 }
 
@@ -129,5 +127,4 @@ void AlsaSoundOutput::StopPlayer() {
         player_.request_stop();
         player_.join();
     }
-    playing_.store(false);
 }

@@ -2,7 +2,6 @@
 
 #include "media/SoundOutput.h"
 
-#include <atomic>
 #include <string>
 #include <thread>
 
@@ -22,13 +21,9 @@ public:
 
     void Play(const QByteArray& wave) override;
 
-    // True from Play until the clip has finished, failed or been stopped.
-    bool IsPlaying() const { return playing_.load(); }
-
 private:
     void StopPlayer();
 
     std::string deviceName_;
-    std::atomic<bool> playing_{false};
     std::jthread player_;
 };
