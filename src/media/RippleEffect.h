@@ -32,14 +32,12 @@ public:
     void Clear();
 
     bool IsAttached() const { return !picture_.isNull(); }
-    bool IsStill() const { return still_; }
-    bool IsTicking() const { return timer_.isActive(); }
-    QImage CurrentFrame() const { return still_ ? picture_ : frame_; }
 
     // Moves the water on by one frame; the timer calls this.
     void Advance();
 
 private:
+    QImage CurrentFrame() const { return still_ ? picture_ : frame_; }
     int Width() const { return picture_.width(); }
     int Height() const { return picture_.height(); }
     void PropagateWave();

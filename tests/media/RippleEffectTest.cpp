@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QPainter>
+#include <QTest>
+#include <QWidget>
 
 namespace {
 
@@ -29,15 +31,53 @@ QImage Drawn(const RippleEffect& effect, QSize size) {
     return canvas;
 }
 
+// The widget the effect draws on, shown, counting the repaints it is asked
+// for.
+class Canvas : public QWidget {
+public:
+    Canvas() {
+        resize(444, 60);
+        show();
+    }
+    int Paints() const { return paints_; }
+
+protected:
+    void paintEvent(QPaintEvent* /*event*/) override { ++paints_; }
+
+private:
+    int paints_ = 0;
+};
+
+// True once the canvas is on screen and has had its first paint.
+bool Shown(Canvas& canvas) {
+    return QTest::qWaitForWindowExposed(&canvas) &&
+           QTest::qWaitFor([&] { return canvas.Paints() > 0; });
+}
+
+// Lets the event loop run for a while; true when the canvas was not repainted.
+bool StaysUnpainted(const Canvas& canvas) {
+    const int before = canvas.Paints();
+    QTest::qWait(100);
+    return canvas.Paints() == before;
+}
+
 class RippleEffectTest : public testing::Test {
 protected:
     void SetUp() override { effect_.Attach(nullptr, picture_, 20); }
 
+    QImage Frame() const { return Drawn(effect_, picture_.size()); }
+
+    // Advances until the drawn frame is the picture again, then some more:
+    // water at rest stays at rest. Returns the frames it took to settle.
     int AdvanceUntilStill() {
         int frames = 0;
-        while (!effect_.IsStill() && frames < kMaxFrames) {
+        do {
             effect_.Advance();
             ++frames;
+        } while (Frame() != picture_ && frames < kMaxFrames);
+        for (int more = 0; more < 30; ++more) {
+            effect_.Advance();
+            EXPECT_EQ(Frame(), picture_) << "moved again " << more << " frames after resting";
         }
         return frames;
     }
@@ -46,27 +86,22 @@ protected:
     RippleEffect effect_;
 };
 
-TEST_F(RippleEffectTest, StillWaterShowsThePictureAndDoesNotTick) {
+TEST_F(RippleEffectTest, StillWaterShowsThePictureAndAsksForNoRepaint) {
+    Canvas canvas;
+    ASSERT_TRUE(Shown(canvas));
+    effect_.Attach(&canvas, picture_, 1);
     EXPECT_TRUE(effect_.IsAttached());
-    EXPECT_TRUE(effect_.IsStill());
-    EXPECT_FALSE(effect_.IsTicking());
-    EXPECT_EQ(effect_.CurrentFrame(), picture_);
-    EXPECT_EQ(Drawn(effect_, picture_.size()), picture_);
+    EXPECT_EQ(Frame(), picture_);
+    EXPECT_TRUE(StaysUnpainted(canvas));
 }
 
 TEST_F(RippleEffectTest, DropChangesTheFrameAndTheRipplesDieOutToTheExactPicture) {
     effect_.DropRipple(200, 30, 6, 400);
-    EXPECT_TRUE(effect_.IsTicking());
     effect_.Advance();
     effect_.Advance();
-    EXPECT_NE(effect_.CurrentFrame(), picture_);
-    EXPECT_NE(Drawn(effect_, picture_.size()), picture_);
-
-    AdvanceUntilStill();
-    ASSERT_TRUE(effect_.IsStill());
-    EXPECT_FALSE(effect_.IsTicking());
-    EXPECT_EQ(effect_.CurrentFrame(), picture_);
-    EXPECT_EQ(Drawn(effect_, picture_.size()), picture_);
+    EXPECT_NE(Frame(), picture_);
+    EXPECT_LT(AdvanceUntilStill(), kMaxFrames);
+    EXPECT_EQ(Frame(), picture_);
 }
 
 // Big drops, overlapping drops and drops at or beyond the edges are all
@@ -77,35 +112,41 @@ TEST_F(RippleEffectTest, DropsAnywhereSettle) {
     effect_.DropRipple(-50, 500, 8, 300);
     effect_.DropRipple(222, 30, 40, 3'000);
     effect_.DropRipple(222, 30, 40, 3'000);
-    AdvanceUntilStill();
-    ASSERT_TRUE(effect_.IsStill());
-    EXPECT_EQ(effect_.CurrentFrame(), picture_);
+    EXPECT_LT(AdvanceUntilStill(), kMaxFrames);
+    EXPECT_EQ(Frame(), picture_);
 }
 
+// Nothing but the effect's own timer moves the water and repaints the
+// target, until the water rests; then the repaints stop.
 TEST_F(RippleEffectTest, OwnTimerMovesTheWaterUntilItRests) {
-    effect_.Attach(nullptr, picture_, 1);
+    Canvas canvas;
+    ASSERT_TRUE(Shown(canvas));
+    effect_.Attach(&canvas, picture_, 1);
     effect_.DropRipple(100, 20, 5, 300);
+    const int paintsBefore = canvas.Paints();
     QElapsedTimer clock;
     clock.start();
     bool changed = false;
-    while (!effect_.IsStill() && clock.elapsed() < 60'000) {
+    while (!(changed && Frame() == picture_) && clock.elapsed() < 60'000) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        changed = changed || effect_.CurrentFrame() != picture_;
+        changed = changed || Frame() != picture_;
     }
     EXPECT_TRUE(changed);
-    EXPECT_TRUE(effect_.IsStill());
-    EXPECT_FALSE(effect_.IsTicking());
+    EXPECT_GT(canvas.Paints(), paintsBefore);
+    EXPECT_EQ(Frame(), picture_);
+    EXPECT_TRUE(StaysUnpainted(canvas));
 }
 
-TEST_F(RippleEffectTest, ClearStopsTheTimerAndReleasesThePicture) {
+TEST_F(RippleEffectTest, ClearStopsTheWaterAndReleasesThePicture) {
+    Canvas canvas;
+    ASSERT_TRUE(Shown(canvas));
+    effect_.Attach(&canvas, picture_, 1);
     effect_.DropRipple(100, 20, 5, 300);
-    ASSERT_TRUE(effect_.IsTicking());
     effect_.Clear();
-    EXPECT_FALSE(effect_.IsTicking());
     EXPECT_FALSE(effect_.IsAttached());
-    EXPECT_TRUE(effect_.CurrentFrame().isNull());
+    EXPECT_TRUE(StaysUnpainted(canvas));
     effect_.DropRipple(100, 20, 5, 300);  // ignored once cleared
-    EXPECT_FALSE(effect_.IsTicking());
+    EXPECT_TRUE(StaysUnpainted(canvas));
     EXPECT_EQ(Drawn(effect_, QSize(4, 4)).pixel(1, 1), qRgb(0, 0, 0));
 }
 

@@ -54,13 +54,14 @@ TEST_F(AppAssemblyTest, PointerOverTheBannerStirsTheWater) {
     app->Load();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&app->Window()));
     PictureBox* banner = app->Window().Controls().banner;
-    ASSERT_TRUE(module_.ripple.IsStill());
+    const auto shown = [banner] { return banner->grab().toImage(); };
+    const QImage calm = shown();
     QTest::mouseMove(banner, QPoint(100, 30));
-    EXPECT_FALSE(module_.ripple.IsStill());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return module_.ripple.IsStill(); }, 20000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown() != calm; }, 5000)) << "ripples show";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown() == calm; }, 20000))
         << "the water comes to rest again";
     QTest::mouseDClick(banner, Qt::LeftButton, Qt::NoModifier, QPoint(200, 30));
-    EXPECT_FALSE(module_.ripple.IsStill());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown() != calm; }, 5000)) << "ripples show";
 }
 
 TEST_F(AppAssemblyTest, ClosingShutsTheRunAndTheRippleDown) {
