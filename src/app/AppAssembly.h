@@ -29,9 +29,7 @@ public:
     void Load();
 
     MainWindow& Window() { return *window_; }
-    ResultStore& Store() { return store_; }
     RunController& Run() { return run_; }
-    ShellHandlers& Shell() { return *shell_; }
 
 private:
     ResultStore store_;

@@ -27,10 +27,6 @@ ShellHandlers::~ShellHandlers() {
     delete splash_.data();
 }
 
-LoadingSplash* ShellHandlers::Splash() const {
-    return splash_.data();
-}
-
 PictureBox& ShellHandlers::Banner() const {
     return *window_.Controls().banner;
 }

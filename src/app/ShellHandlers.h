@@ -42,9 +42,6 @@ public:
     // The first tick, a second after creation, closes the splash.
     void OnSplashTick();
 
-    // The splash while it is loaded; nullptr otherwise.
-    LoadingSplash* Splash() const;
-
     static constexpr int kRippleFrameMs = 30;
     static constexpr int kSmallRippleSize = 3;
     static constexpr int kSmallRippleStrength = 160;

@@ -143,10 +143,7 @@ TEST_F(AccessibilityTest, DashboardValuesMatchTheDisplaysDuringAPausedRun) {
     Ui().endBox->setText(QStringLiteral("2000000000"));
     QTest::mouseClick(Ui().startButton, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            return app_->Store().ResultRowCount() > 1000 &&
-                   Ui().elapsed->Text() != QStringLiteral("0:00:00.000");
-        },
+        [&] { return ShownRows() > 1000 && Ui().elapsed->Text() != QStringLiteral("0:00:00.000"); },
         10000));
     QTest::mouseClick(Ui().pauseButton, Qt::LeftButton);
     ASSERT_EQ(app_->Run().State(), RunState::Paused) << "the run ended before the pause click";
@@ -155,8 +152,8 @@ TEST_F(AccessibilityTest, DashboardValuesMatchTheDisplaysDuringAPausedRun) {
     QString number;
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
-            rows = app_->Store().ResultRowCount();
-            number = TwelveDigitText(app_->Store().AccountAt(rows - 1));
+            rows = ShownRows();
+            number = TwelveDigitText(ShownAccount(rows - 1));
             return Ui().total->Text() == TwelveDigitText(rows) &&
                    Read(N::kDigitRow, QAccessible::Description) == number;
         },

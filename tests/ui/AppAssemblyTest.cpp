@@ -3,10 +3,10 @@
 #include "RecordingSoundOutput.h"
 #include "app/AppAssembly.h"
 #include "app/ModuleState.h"
-#include "app/ShellHandlers.h"
 #include "media/MediaAssets.h"
 #include "ui/LoadingSplash.h"
 #include "ui/PictureBox.h"
+#include "ui/ResultListModel.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -17,6 +17,17 @@
 #include <memory>
 
 namespace {
+
+// The loading splash among the program's top-level windows, shown or not;
+// nullptr once there is none.
+LoadingSplash* FindSplash() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* splash = qobject_cast<LoadingSplash*>(widget)) {
+            return splash;
+        }
+    }
+    return nullptr;
+}
 
 class AppAssemblyTest : public ::testing::Test {
 protected:
@@ -72,15 +83,17 @@ TEST_F(AppAssemblyTest, ClosingShutsTheRunAndTheRippleDown) {
     EXPECT_FALSE(app->Window().isVisible());
     EXPECT_FALSE(module_.ripple.IsAttached());
     EXPECT_EQ(app->Run().StartRun(10000, 10010), RunController::StartResult::ShutDown);
-    EXPECT_EQ(app->Store().ResultRowCount(), 0);
+    ResultListModel* rows = app->Window().Controls().resultModel;
+    rows->SyncRowCount();
+    EXPECT_EQ(rows->rowCount(), 0);
 }
 
 TEST_F(AppAssemblyTest, SplashComesCentredAndGoesByItself) {
     auto app = Make(true);
     app->Load();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return app->Shell().Splash() != nullptr; }, 5000));
-    LoadingSplash* splash = app->Shell().Splash();
-    EXPECT_TRUE(splash->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([] { return FindSplash() != nullptr; }, 5000));
+    LoadingSplash* splash = FindSplash();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(splash));
     EXPECT_EQ(splash->size(), QSize(355, 127));
     EXPECT_TRUE(splash->windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_TRUE(splash->testAttribute(Qt::WA_ShowWithoutActivating));
@@ -89,7 +102,8 @@ TEST_F(AppAssemblyTest, SplashComesCentredAndGoesByItself) {
     const PictureBox* picture = splash->Controls().picture;
     ASSERT_NE(picture, nullptr);
     EXPECT_FALSE(picture->CurrentFrame().isNull()) << "the loading picture is shown";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return app->Shell().Splash() == nullptr; }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return FindSplash() == nullptr; }, 10000))
+        << "closed and deleted";
     EXPECT_TRUE(app->Window().isVisible());
 }
 

@@ -78,7 +78,7 @@ TEST_F(GenerationFlowTest, RefusedRangesShowTheirMessageAndStartNothing) {
         EXPECT_EQ(prompts_.messages.front(), c.message);
         EXPECT_EQ(app_->Run().State(), RunState::Idle);
         EXPECT_EQ(Ui().pauseButton->text(), QStringLiteral("暂停生成"));
-        EXPECT_EQ(app_->Store().ResultRowCount(), 0);
+        EXPECT_EQ(ShownRows(), 0);
         // The typed texts stay as they were; the box at fault has the focus, its text selected.
         EXPECT_EQ(Ui().startBox->text(), QString::fromUtf8(c.start));
         QLineEdit* box = Ui().*c.boxAtFault;
@@ -131,7 +131,7 @@ TEST_F(GenerationFlowTest, AStartWhileTheProgramClosesSaysSo) {
     EXPECT_EQ(prompts_.messages.front(), WindowTexts::kClosingMessage.toString());
     EXPECT_EQ(app_->Run().State(), RunState::Idle);
     EXPECT_TRUE(Ui().startButton->isEnabled());
-    EXPECT_EQ(app_->Store().ResultRowCount(), 0);
+    EXPECT_EQ(ShownRows(), 0);
 }
 
 TEST_F(GenerationFlowTest, DigitCountersFollowTheText) {
@@ -206,9 +206,8 @@ TEST_F(GenerationFlowTest, ARunFillsTheListAndTheDashboard) {
     ASSERT_TRUE(prompts_.messages.empty());
     EXPECT_EQ(ListRows(), 3);
     for (int row = 0; row < 3; ++row) {
-        EXPECT_EQ(app_->Store().ResultCellText(row, 0), QString::number(row + 1));
-        EXPECT_EQ(app_->Store().ResultCellText(row, 1),
-                  QString::number(12345 + row) + QStringLiteral("@qq.com"));
+        EXPECT_EQ(ShownCell(row, 0), QString::number(row + 1));
+        EXPECT_EQ(ShownCell(row, 1), QString::number(12345 + row) + QStringLiteral("@qq.com"));
     }
     EXPECT_EQ(Ui().progressPercent->Text(), QStringLiteral("100%"));
     EXPECT_EQ(Ui().progressBar->value(), 1000);
@@ -229,8 +228,8 @@ TEST_F(GenerationFlowTest, ARunFillsTheListAndTheDashboard) {
     ClickStart();
     ASSERT_TRUE(WaitForIdle());
     EXPECT_EQ(ListRows(), 5);
-    EXPECT_EQ(app_->Store().ResultCellText(4, 0), QStringLiteral("5"));
-    EXPECT_EQ(app_->Store().ResultCellText(4, 1), QStringLiteral("50001@qq.com"));
+    EXPECT_EQ(ShownCell(4, 0), QStringLiteral("5"));
+    EXPECT_EQ(ShownCell(4, 1), QStringLiteral("50001@qq.com"));
     EXPECT_EQ(Ui().total->Text(), QStringLiteral("000000000005"));
 }
 
@@ -242,26 +241,25 @@ TEST_F(GenerationFlowTest, PauseContinueStopAndClear) {
     ASSERT_EQ(app_->Run().State(), RunState::Paused) << "the run ended before the pause click";
     EXPECT_EQ(Ui().pauseButton->text(), QStringLiteral("继续生成"));
     EXPECT_EQ(ButtonsEnabled(), (std::vector<bool>{false, true, true, false, true, true}));
-    const int pausedRows = app_->Store().ResultRowCount();
+    const int pausedRows = ShownRows();
     QTest::qWait(100);
-    EXPECT_LE(app_->Store().ResultRowCount(), pausedRows + 1)
+    EXPECT_LE(ShownRows(), pausedRows + 1)
         << "a paused run completes at most the row it was making";
 
     QTest::mouseClick(Ui().pauseButton, Qt::LeftButton);
     EXPECT_EQ(app_->Run().State(), RunState::Running);
     EXPECT_EQ(Ui().pauseButton->text(), QStringLiteral("暂停生成"));
     EXPECT_EQ(ButtonsEnabled(), (std::vector<bool>{false, true, true, false, false, false}));
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return app_->Store().ResultRowCount() > pausedRows + 1; }, 10000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ShownRows() > pausedRows + 1; }, 10000))
         << "the rows go on after continue";
 
     QTest::mouseClick(Ui().stopButton, Qt::LeftButton);
     ASSERT_TRUE(WaitForIdle());
-    const int rows = app_->Store().ResultRowCount();
+    const int rows = ListRows();
+    EXPECT_EQ(ShownRows(), rows) << "the list shows every row made before the stop";
     EXPECT_GE(rows, pausedRows);
     EXPECT_LT(rows, 2000000000 - 10000 + 1) << "the stop ended the run early";
-    EXPECT_EQ(ListRows(), rows);
-    EXPECT_EQ(app_->Store().AccountAt(rows - 1), 10000 + rows - 1) << "no number skipped";
+    EXPECT_EQ(ShownAccount(rows - 1), 10000 + rows - 1) << "no number skipped";
     EXPECT_EQ(Ui().pauseButton->text(), QStringLiteral("暂停生成"));
     EXPECT_NE(Ui().progressPercent->Text(), QStringLiteral("100%"));
 

@@ -6,7 +6,9 @@
 #include "app/ModuleState.h"
 #include "ui/MainWindow.h"
 #include "ui/MainWindowControls.h"
+#include "ui/ResultListModel.h"
 
+#include <QString>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -24,6 +26,20 @@ protected:
     }
 
     const MainWindowControls& Ui() const { return app_->Window().Controls(); }
+
+    // The rows the result list shows, brought up to date the way the window's
+    // refresh timer does.
+    int ShownRows() const {
+        Ui().resultModel->SyncRowCount();
+        return Ui().resultModel->rowCount();
+    }
+    QString ShownCell(int row, int column) const {
+        return Ui().resultModel->index(row, column).data().toString();
+    }
+    // The account number of a shown row, read from its mailbox address.
+    qint64 ShownAccount(int row) const {
+        return ShownCell(row, ResultListModel::kAddressColumn).section(u'@', 0, 0).toLongLong();
+    }
 
     ModuleState module_;
     FakePrompts prompts_;
