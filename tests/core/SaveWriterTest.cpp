@@ -397,6 +397,11 @@ TEST_F(SaveWriterFaults, OtherWriteErrorCannotWriteAndKeepsTheOldFile) {
 // Killed outright after the first block: the earlier file stays as it was and
 // no file is left behind, since the new one has no name until it is complete.
 TEST_F(SaveWriterFaults, KilledMidwayLeavesNoFileBehind) {
+#ifdef __SANITIZE_THREAD__
+    // The child's save starts its formatting thread after the fork, which
+    // ThreadSanitizer does not follow; the other builds run this case.
+    GTEST_SKIP() << "ThreadSanitizer stops a forked child that starts a thread";
+#endif
 #ifdef __linux__
     PlaceOldFile();
     const RangeStore store(100000000, 100000);
