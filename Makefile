@@ -3,7 +3,7 @@
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
 .PHONY: all deps configure build run test test-tsan test-debug bench install \
-        package screenshot format lint clean windows test-windows
+        package screenshot format format-check lint clean windows test-windows
 
 all: build
 
@@ -82,15 +82,12 @@ format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 lint: configure
-	git ls-files 'src/*.cpp' | xargs clang-tidy -p build/release --quiet
-	# cppcheck reads the product sources of the compile database, without the
-	# files the build generates, which exist only once their targets are built.
-	python3 -c 'import json,os,sys; src = os.path.abspath("src") + os.sep; \
-	    d = json.load(open(sys.argv[1])); \
-	    json.dump([e for e in d if e["file"].startswith(src)], open(sys.argv[2], "w"))' \
-	    build/release/compile_commands.json build/release/lint_commands.json
-	cppcheck --enable=warning,performance,portability --inline-suppr --quiet \
-	    --project=build/release/lint_commands.json --suppress='*:build/*'
+	tools/lint.sh build/release $(JOBS)
+
+# The same check as `make format`, changing nothing: fails where a file differs
+# from what clang-format would write.
+format-check:
+	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 
 clean:
 	rm -rf build

@@ -25,6 +25,8 @@ PACKAGES=(
     # AT-SPI client in a D-Bus session, GTK's dark theme through Qt's platform
     # theme, a pseudo-terminal for velquin-cli
     weston qt6-wayland at-spi2-core python3-pyatspi dbus dbus-x11 qt6-gtk-platformtheme tmux
+    # the static checks that make lint and make format-check run
+    clang-format clang-tidy cppcheck
     # the save's fault cases on velquin-cli: signals and stops at chosen system calls
     strace
     # asset generators (tools/ only; the build uses the committed assets)
