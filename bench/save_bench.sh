@@ -49,15 +49,22 @@ dd_direct() {  # bytes; the file is removed outside the timing, as the save's is
     dd if=/dev/zero of="$work/dd.bin" bs=8M iflag=count_bytes count="$1" oflag=direct status=none
 }
 
+dd_synced() {  # bytes; as dd_direct, then synced as the save syncs: the disk's cache flushed
+    dd if=/dev/zero of="$work/dd.bin" bs=8M iflag=count_bytes count="$1" oflag=direct conv=fdatasync \
+        status=none
+}
+
 spread() {  # ratios on standard input: "median lowest highest"
     sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)], v[1], v[NR] }'
 }
 
 measure() {  # name, then the save's function
-    local name=$1 save=$2 bytes=0 limit program ratios=() dd_times=() save_times=()
+    local name=$1 save=$2 bytes=0 limit synced program ratios=() synced_ratios=() dd_times=() save_times=()
     for _ in $(seq "$pairs"); do
         [ "$bytes" -gt 0 ] || { "$save"; bytes=$(check_save); rm -f "$work/save.txt"; }
         limit=$(seconds_of dd_direct "$bytes")
+        rm -f "$work/dd.bin"
+        synced=$(seconds_of dd_synced "$bytes")
         rm -f "$work/dd.bin"
         program=$(seconds_of "$save")
         [ "$(check_save)" -eq "$bytes" ] || { echo "$name: size changed" >&2; exit 1; }
@@ -65,13 +72,17 @@ measure() {  # name, then the save's function
         dd_times+=("$limit")
         save_times+=("$program")
         ratios+=("$(awk -v p="$program" -v d="$limit" 'BEGIN { printf "%.3f\n", p / d }')")
+        synced_ratios+=("$(awk -v p="$program" -v d="$synced" 'BEGIN { printf "%.3f\n", p / d }')")
     done
     read -r median low high < <(printf '%s\n' "${ratios[@]}" | spread)
+    read -r synced_median synced_low synced_high < <(printf '%s\n' "${synced_ratios[@]}" | spread)
     awk -v name="$name" -v bytes="$bytes" -v n="$pairs" -v median="$median" -v low="$low" \
-        -v high="$high" -v save="$(printf '%s\n' "${save_times[@]}" | median)" \
+        -v high="$high" -v smedian="$synced_median" -v slow="$synced_low" -v shigh="$synced_high" \
+        -v save="$(printf '%s\n' "${save_times[@]}" | median)" \
         -v dd="$(printf '%s\n' "${dd_times[@]}" | median)" 'BEGIN {
         printf "%-6s %d bytes, %d pairs: save %.3f s, dd %.3f s (medians)\n", name, bytes, n, save, dd
         printf "       save / dd: median %.2f, spread %.2f to %.2f (goal: median <= 1.0)\n", median, low, high
+        printf "       save / dd conv=fdatasync: median %.2f, spread %.2f to %.2f (the sync counted on both sides)\n", smedian, slow, shigh
     }'
 }
 
