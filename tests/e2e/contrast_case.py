@@ -85,11 +85,7 @@ def main():
     failures = []
     for theme in ("Adwaita", "Adwaita:dark"):
         failures += [f"{theme}: {failure}" for failure in check_theme(sys.argv[1], theme)]
-    for failure in failures:
-        print(f"FAIL: {failure}", file=sys.stderr)
-    if failures:
-        sys.exit(1)
-    print("PASS")
+    e2e.report(failures)
 
 
 if __name__ == "__main__":

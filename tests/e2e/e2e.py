@@ -234,6 +234,15 @@ class Session:
             raise E2EFailure(f"program still running after {timeout} s") from error
 
 
+def report(failures):
+    """Prints each failure and exits non-zero if there is one; else PASS."""
+    for failure in failures:
+        print(f"FAIL: {failure}", file=sys.stderr)
+    if failures:
+        sys.exit(1)
+    print("PASS")
+
+
 def run_case(case, extra_env=None):
     """Runs case(session) with the executable given as the first argument and
     `extra_env` added to its environment; prints the failure and exits

@@ -9,6 +9,8 @@ import subprocess
 import sys
 import tempfile
 
+import e2e
+
 NO_DISPLAY_LINE = "对不起，无法打开图形显示，窗口无法创建！\n".encode()
 
 
@@ -42,11 +44,7 @@ def main():
             if (result.returncode, result.stdout, result.stderr) != (1, b"", NO_DISPLAY_LINE):
                 failures.append(f"{name}: status {result.returncode}, stdout {result.stdout!r}, "
                                 f"stderr {result.stderr.decode(errors='replace')!r}")
-    for failure in failures:
-        print(f"FAIL: {failure}", file=sys.stderr)
-    if failures:
-        sys.exit(1)
-    print("PASS")
+    e2e.report(failures)
 
 
 if __name__ == "__main__":
