@@ -1,6 +1,6 @@
 #include "ui/ResultListAccessible.h"
 
-#include "ComputedRows.h"
+#include "ShownListView.h"
 #include "ui/ResultListView.h"
 
 #include <QAccessible>
@@ -13,27 +13,16 @@
 
 namespace {
 
-class ResultListAccessibleTest : public ::testing::Test {
+class ResultListAccessibleTest : public ShownListView {
 protected:
     void SetUp() override {
         ResultListAccessible::Install();
-        window_.resize(300, 320);
-        view_->setGeometry(0, 0, 208, 256);
-        other_->setGeometry(0, 280, 100, 20);
-        view_->setModel(&model_);
-        window_.show();
-        window_.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+        ASSERT_NO_FATAL_FAILURE(ShowWindow());
         other_->setFocus();
     }
 
     QAccessibleInterface* List() const { return QAccessible::queryAccessibleInterface(view_); }
     QAccessibleTableInterface* Table() const { return List()->tableInterface(); }
-
-    ComputedRows model_;  // outlives the view, which is destroyed with window_
-    QWidget window_;
-    ResultListView* view_ = new ResultListView(&window_);
-    QLineEdit* other_ = new QLineEdit(&window_);
 };
 
 TEST_F(ResultListAccessibleTest, ReadsTheLargestListThroughItsTableAndChildren) {

@@ -1,6 +1,6 @@
 #include "ui/ResultListView.h"
 
-#include "ComputedRows.h"
+#include "ShownListView.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -17,16 +17,10 @@
 
 namespace {
 
-class ResultListViewTest : public ::testing::Test {
+class ResultListViewTest : public ShownListView {
 protected:
     void SetUp() override {
-        window_.resize(300, 320);
-        view_->setGeometry(0, 0, 208, 256);
-        other_->setGeometry(0, 280, 100, 20);
-        view_->setModel(&model_);
-        window_.show();
-        window_.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+        ASSERT_NO_FATAL_FAILURE(ShowWindow());
         view_->setFocus();
         ASSERT_TRUE(view_->hasFocus());
     }
@@ -54,11 +48,6 @@ protected:
         const QImage image = view_->grab().toImage();
         return image.pixelColor(view_->viewport()->mapTo(view_, viewportPoint));
     }
-
-    ComputedRows model_;  // outlives the view, which is destroyed with window_
-    QWidget window_;
-    ResultListView* view_ = new ResultListView(&window_);
-    QLineEdit* other_ = new QLineEdit(&window_);
 };
 
 TEST_F(ResultListViewTest, ShowsTwoFixedOrderLeftAlignedColumnsOverUniformRows) {
