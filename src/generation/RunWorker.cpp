@@ -26,17 +26,25 @@ void RunWorker::Start(std::int64_t first, std::int64_t last, EndHandler onEnd) {
         const std::lock_guard lock(mutex_);
         pauseRequested_.store(false);
         stopRequested_.store(false);
+        parked_ = false;
+        loopLeft_ = false;
     }
     rowsMade_.store(0, std::memory_order_relaxed);
     thread_ = launch_([this, first, last, onEnd = std::move(onEnd)] {
         const bool completed = MakeRows(first, last);
+        {
+            const std::lock_guard lock(mutex_);
+            loopLeft_ = true;
+        }
+        parkedChanged_.notify_all();
         onEnd(completed);
     });
 }
 
 void RunWorker::RequestPause() {
-    const std::lock_guard lock(mutex_);
+    std::unique_lock lock(mutex_);
     pauseRequested_.store(true);
+    parkedChanged_.wait(lock, [this] { return parked_ || loopLeft_; });
 }
 
 void RunWorker::RequestContinue() {
@@ -78,6 +86,9 @@ bool RunWorker::MakeRows(std::int64_t first, std::int64_t last) {
 
 bool RunWorker::WaitWhilePaused() {
     std::unique_lock lock(mutex_);
+    parked_ = true;
+    parkedChanged_.notify_all();
     wake_.wait(lock, [this] { return !pauseRequested_.load() || stopRequested_.load(); });
+    parked_ = false;
     return !stopRequested_.load();
 }

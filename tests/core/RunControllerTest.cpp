@@ -58,8 +58,8 @@ protected:
     }
 
     // Pauses the run and returns the rows present just after the click. The
-    // worker completes at most the row it was making, so from then on the
-    // list holds this many rows or one more, however long the pause lasts.
+    // click returns once the worker sleeps, so the list keeps exactly this
+    // many rows however long the pause lasts.
     int Pause() {
         controller_.PauseOrContinueRun();
         EXPECT_EQ(controller_.State(), RunState::Paused);
@@ -135,12 +135,12 @@ TEST_F(RunControllerTest, StopWhilePausedAddsNoRow) {
     ASSERT_EQ(controller_.StartRun(kFirstAccount, kFillingEnd), StartResult::Started);
     const int rowsAtPause = Pause();
     std::this_thread::sleep_for(20ms);
-    EXPECT_LE(store_.ResultRowCount(), rowsAtPause + 1);  // a paused worker adds nothing more
+    EXPECT_EQ(store_.ResultRowCount(), rowsAtPause);  // a paused worker adds nothing more
 
     controller_.StopRun();
     const RunOutcome outcome = WaitForEnd();
     EXPECT_FALSE(outcome.completed);
-    EXPECT_LE(outcome.rowsMade, rowsAtPause + 1);
+    EXPECT_EQ(outcome.rowsMade, rowsAtPause);
     EXPECT_EQ(store_.ResultRowCount(), outcome.rowsMade);
     EXPECT_EQ(states_.back(), RunState::Idle);
 }
@@ -160,10 +160,10 @@ TEST_F(RunControllerTest, RandomPauseContinueStopKeepRowsConsecutive) {
             std::this_thread::sleep_for(std::chrono::microseconds(random() % 2000));
             controller_.PauseOrContinueRun();
             if (controller_.State() == RunState::Paused) {
-                // At most the row being made at the click is completed.
+                // The click returned with the worker asleep: not one row more.
                 const int rowsAtPause = store_.ResultRowCount();
                 std::this_thread::sleep_for(std::chrono::microseconds(random() % 2000));
-                EXPECT_LE(store_.ResultRowCount(), rowsAtPause + 1);
+                EXPECT_EQ(store_.ResultRowCount(), rowsAtPause);
             }
             QCoreApplication::processEvents();
         }

@@ -242,9 +242,10 @@ TEST_F(GenerationFlowTest, PauseContinueStopAndClear) {
     EXPECT_EQ(Ui().pauseButton->text(), QStringLiteral("继续生成"));
     EXPECT_EQ(ButtonsEnabled(), (std::vector<bool>{false, true, true, false, true, true}));
     const int pausedRows = ShownRows();
+    EXPECT_EQ(pausedRows, ListRows()) << "the pause shows every row made before it";
     QTest::qWait(100);
-    EXPECT_LE(ShownRows(), pausedRows + 1)
-        << "a paused run completes at most the row it was making";
+    EXPECT_EQ(ShownRows(), pausedRows) << "a paused run adds no row";
+    EXPECT_EQ(ListRows(), pausedRows);
 
     QTest::mouseClick(Ui().pauseButton, Qt::LeftButton);
     EXPECT_EQ(app_->Run().State(), RunState::Running);
