@@ -28,9 +28,6 @@ public:
 
     void Load();
 
-    MainWindow& Window() { return *window_; }
-    RunController& Run() { return run_; }
-
 private:
     ResultStore store_;
     RunController run_;

@@ -58,7 +58,7 @@ std::map<std::string, QAccessibleInterface*> WalkAccessibleTree(QWidget& window)
 class AccessibilityTest : public LoadedAppTest {
 protected:
     std::map<std::string, QAccessibleInterface*> Tree() {
-        return WalkAccessibleTree(app_->Window());
+        return WalkAccessibleTree(Window());
     }
 
     // The interface of the control named `name`, found by walking the tree.
@@ -119,7 +119,7 @@ TEST_F(AccessibilityTest, EveryControlIsReachedWithItsChineseNameAndRole) {
         ASSERT_NE(it, tree.end()) << N::kDigitCellNames.at(i);
         EXPECT_EQ(it->second->text(QAccessible::Name), QStringLiteral("第%1位数字").arg(i + 1));
     }
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(&app_->Window())->text(QAccessible::Name),
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&Window())->text(QAccessible::Name),
               QString::fromUtf8(ProgramFacts::kWindowTitle));
 }
 
@@ -146,7 +146,7 @@ TEST_F(AccessibilityTest, DashboardValuesMatchTheDisplaysDuringAPausedRun) {
         [&] { return ShownRows() > 1000 && Ui().elapsed->Text() != QStringLiteral("0:00:00.000"); },
         10000));
     QTest::mouseClick(Ui().pauseButton, Qt::LeftButton);
-    ASSERT_EQ(app_->Run().State(), RunState::Paused) << "the run ended before the pause click";
+    ASSERT_EQ(ShownRunState(), RunState::Paused) << "the run ended before the pause click";
     // The refresh ticks bring the dashboard up to the last row the worker made.
     int rows = 0;
     QString number;
@@ -188,7 +188,7 @@ TEST_F(AccessibilityTest, DashboardValuesMatchTheDisplaysDuringAPausedRun) {
     EXPECT_EQ(Ui().statusBar->currentMessage(), QStringLiteral("已暂停"));
 
     QTest::mouseClick(Ui().stopButton, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return app_->Run().State() == RunState::Idle; }, 60000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ShownRunState() == RunState::Idle; }, 60000));
 }
 
 }  // namespace

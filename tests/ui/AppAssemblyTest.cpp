@@ -1,12 +1,19 @@
 #include "FakePrompts.h"
 #include "ProgramFacts.h"
 #include "RecordingSoundOutput.h"
+#include "TopLevelWindows.h"
 #include "app/AppAssembly.h"
 #include "app/ModuleState.h"
 #include "media/MediaAssets.h"
 #include "ui/LoadingSplash.h"
+#include "ui/MainWindow.h"
+#include "ui/MainWindowControls.h"
 #include "ui/PictureBox.h"
 #include "ui/ResultListModel.h"
+#include "ui/WindowTexts.h"
+
+#include <QLineEdit>
+#include <QPushButton>
 
 #include <QApplication>
 #include <QScreen>
@@ -18,15 +25,12 @@
 
 namespace {
 
-// The loading splash among the program's top-level windows, shown or not;
-// nullptr once there is none.
 LoadingSplash* FindSplash() {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* splash = qobject_cast<LoadingSplash*>(widget)) {
-            return splash;
-        }
-    }
-    return nullptr;
+    return FindTopLevel<LoadingSplash>();
+}
+
+MainWindow& Window() {
+    return *FindTopLevel<MainWindow>();
 }
 
 class AppAssemblyTest : public ::testing::Test {
@@ -44,27 +48,27 @@ TEST_F(AppAssemblyTest, LoadingSetsTitleIconRippleAndPlaysTheWelcomeOnce) {
     auto app = Make(false);
     EXPECT_FALSE(module_.ripple.IsAttached()) << "attached by created, not before";
     app->Load();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&app->Window()));
-    EXPECT_EQ(app->Window().windowTitle(), QString::fromUtf8(ProgramFacts::kWindowTitle));
-    EXPECT_FALSE(app->Window().windowIcon().isNull());
-    EXPECT_EQ(app->Window().pos(), app->Window().CentredPosition());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
+    EXPECT_EQ(Window().windowTitle(), QString::fromUtf8(ProgramFacts::kWindowTitle));
+    EXPECT_FALSE(Window().windowIcon().isNull());
+    EXPECT_EQ(Window().pos(), Window().CentredPosition());
     EXPECT_TRUE(module_.ripple.IsAttached());
     ASSERT_EQ(sound_.PlayCount(), 1);
     EXPECT_EQ(sound_.PlayedClips().front(), MediaAssets::VoicePrompt1());
 
     // A second activation plays nothing.
-    app->Window().hide();
-    app->Window().show();
-    app->Window().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&app->Window()));
+    Window().hide();
+    Window().show();
+    Window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
     EXPECT_EQ(sound_.PlayCount(), 1);
 }
 
 TEST_F(AppAssemblyTest, PointerOverTheBannerStirsTheWater) {
     auto app = Make(false);
     app->Load();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&app->Window()));
-    PictureBox* banner = app->Window().Controls().banner;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
+    PictureBox* banner = Window().Controls().banner;
     const auto shown = [banner] { return banner->grab().toImage(); };
     const QImage calm = shown();
     QTest::mouseMove(banner, QPoint(100, 30));
@@ -78,12 +82,18 @@ TEST_F(AppAssemblyTest, PointerOverTheBannerStirsTheWater) {
 TEST_F(AppAssemblyTest, ClosingShutsTheRunAndTheRippleDown) {
     auto app = Make(false);
     app->Load();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&app->Window()));
-    QTest::keyClick(&app->Window(), Qt::Key_Escape);
-    EXPECT_FALSE(app->Window().isVisible());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
+    QTest::keyClick(&Window(), Qt::Key_Escape);
+    EXPECT_FALSE(Window().isVisible());
     EXPECT_FALSE(module_.ripple.IsAttached());
-    EXPECT_EQ(app->Run().StartRun(10000, 10010), RunController::StartResult::ShutDown);
-    ResultListModel* rows = app->Window().Controls().resultModel;
+    // A start that still reaches the closed window is refused.
+    const MainWindowControls& ui = Window().Controls();
+    ui.startBox->setText(QStringLiteral("10000"));
+    ui.endBox->setText(QStringLiteral("10010"));
+    ui.startButton->click();
+    ASSERT_EQ(prompts_.messages.size(), 1u);
+    EXPECT_EQ(prompts_.messages.front(), WindowTexts::kClosingMessage.toString());
+    ResultListModel* rows = ui.resultModel;
     rows->SyncRowCount();
     EXPECT_EQ(rows->rowCount(), 0);
 }
@@ -104,7 +114,7 @@ TEST_F(AppAssemblyTest, SplashComesCentredAndGoesByItself) {
     EXPECT_FALSE(picture->CurrentFrame().isNull()) << "the loading picture is shown";
     EXPECT_TRUE(QTest::qWaitFor([] { return FindSplash() == nullptr; }, 10000))
         << "closed and deleted";
-    EXPECT_TRUE(app->Window().isVisible());
+    EXPECT_TRUE(Window().isVisible());
 }
 
 }  // namespace

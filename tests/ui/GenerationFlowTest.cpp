@@ -18,6 +18,7 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
@@ -42,8 +43,20 @@ protected:
         Ui().endBox->setText(end);
     }
     void ClickStart() { QTest::mouseClick(Ui().startButton, Qt::LeftButton); }
+    // Queues a left click on the middle of `button`, to be delivered later.
+    static void PostClick(QWidget& button) {
+        const QPointF middle = QRectF(button.rect()).center();
+        const QPointF global = button.mapToGlobal(middle);
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            const Qt::MouseButtons held =
+                type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+            QCoreApplication::postEvent(
+                &button,
+                new QMouseEvent(type, middle, global, Qt::LeftButton, held, Qt::NoModifier));
+        }
+    }
     bool WaitForIdle() {
-        return QTest::qWaitFor([&] { return app_->Run().State() == RunState::Idle; }, 60000);
+        return QTest::qWaitFor([&] { return ShownRunState() == RunState::Idle; }, 60000);
     }
     // The enabled state of start, stop, pause, clear, save addresses, save numbers.
     std::vector<bool> ButtonsEnabled() {
@@ -76,7 +89,7 @@ TEST_F(GenerationFlowTest, RefusedRangesShowTheirMessageAndStartNothing) {
         ClickStart();
         ASSERT_EQ(prompts_.messages.size(), 1u) << c.start << " " << c.end;
         EXPECT_EQ(prompts_.messages.front(), c.message);
-        EXPECT_EQ(app_->Run().State(), RunState::Idle);
+        EXPECT_EQ(ShownRunState(), RunState::Idle);
         EXPECT_EQ(Ui().pauseButton->text(), QStringLiteral("暂停生成"));
         EXPECT_EQ(ShownRows(), 0);
         // The typed texts stay as they were; the box at fault has the focus, its text selected.
@@ -94,7 +107,7 @@ TEST_F(GenerationFlowTest, ARangeTooBigForTheListIsRefusedBeforeTheRun) {
     EXPECT_TRUE(prompts_.messages.front().startsWith(QStringLiteral("对不起，")));
     EXPECT_TRUE(prompts_.messages.front().contains(QStringLiteral("2147493646")))
         << "names the highest end number that fits: " << prompts_.messages.front().toStdString();
-    EXPECT_EQ(app_->Run().State(), RunState::Idle);
+    EXPECT_EQ(ShownRunState(), RunState::Idle);
 }
 
 TEST(GenerationHandlers, EachRefusalOfTheRunControllerHasItsOwnMessage) {
@@ -123,13 +136,16 @@ TEST(GenerationHandlers, EachRefusalOfTheRunControllerHasItsOwnMessage) {
     }
 }
 
-TEST_F(GenerationFlowTest, AStartWhileTheProgramClosesSaysSo) {
-    app_->Run().Shutdown();
+TEST_F(GenerationFlowTest, AStartClickQueuedBehindTheCloseSaysTheProgramCloses) {
     TypeRange(QStringLiteral("10000"), QStringLiteral("10010"));
-    ClickStart();
+    // The click waits in the event queue while the window closes.
+    PostClick(*Ui().startButton);
+    Window().close();
+    ASSERT_TRUE(prompts_.messages.empty());
+    QCoreApplication::processEvents();
     ASSERT_EQ(prompts_.messages.size(), 1u);
     EXPECT_EQ(prompts_.messages.front(), WindowTexts::kClosingMessage.toString());
-    EXPECT_EQ(app_->Run().State(), RunState::Idle);
+    EXPECT_EQ(ShownRunState(), RunState::Idle);
     EXPECT_TRUE(Ui().startButton->isEnabled());
     EXPECT_EQ(ShownRows(), 0);
 }
@@ -183,7 +199,7 @@ TEST_F(GenerationFlowTest, PastedTextOfAnyLengthIsKeptCountedAndRefusedAtStart) 
     ClickStart();
     ASSERT_EQ(prompts_.messages.size(), 1u);
     EXPECT_EQ(prompts_.messages.front(), kTooManyDigitsMessage.toString());
-    EXPECT_EQ(app_->Run().State(), RunState::Idle);
+    EXPECT_EQ(ShownRunState(), RunState::Idle);
     EXPECT_EQ(box->text(), pasted);
 }
 
@@ -238,7 +254,7 @@ TEST_F(GenerationFlowTest, PauseContinueStopAndClear) {
     TypeRange(QStringLiteral("10000"), QStringLiteral("2000000000"));
     ClickStart();
     QTest::mouseClick(Ui().pauseButton, Qt::LeftButton);
-    ASSERT_EQ(app_->Run().State(), RunState::Paused) << "the run ended before the pause click";
+    ASSERT_EQ(ShownRunState(), RunState::Paused) << "the run ended before the pause click";
     EXPECT_EQ(Ui().pauseButton->text(), QStringLiteral("继续生成"));
     EXPECT_EQ(ButtonsEnabled(), (std::vector<bool>{false, true, true, false, true, true}));
     const int pausedRows = ShownRows();
@@ -248,7 +264,7 @@ TEST_F(GenerationFlowTest, PauseContinueStopAndClear) {
     EXPECT_EQ(ListRows(), pausedRows);
 
     QTest::mouseClick(Ui().pauseButton, Qt::LeftButton);
-    EXPECT_EQ(app_->Run().State(), RunState::Running);
+    EXPECT_EQ(ShownRunState(), RunState::Running);
     EXPECT_EQ(Ui().pauseButton->text(), QStringLiteral("暂停生成"));
     EXPECT_EQ(ButtonsEnabled(), (std::vector<bool>{false, true, true, false, false, false}));
     ASSERT_TRUE(QTest::qWaitFor([&] { return ShownRows() > pausedRows + 1; }, 10000))

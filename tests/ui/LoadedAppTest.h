@@ -2,11 +2,16 @@
 
 #include "FakePrompts.h"
 #include "RecordingSoundOutput.h"
+#include "TopLevelWindows.h"
 #include "app/AppAssembly.h"
 #include "app/ModuleState.h"
+#include "generation/RunState.h"
 #include "ui/MainWindow.h"
 #include "ui/MainWindowControls.h"
 #include "ui/ResultListModel.h"
+#include "ui/WindowTexts.h"
+
+#include <QPushButton>
 
 #include <QString>
 #include <QTest>
@@ -22,22 +27,34 @@ protected:
     void SetUp() override {
         app_ = std::make_unique<AppAssembly>(AppServices{prompts_, sound_, false}, module_);
         app_->Load();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&app_->Window()));
+        ASSERT_NE(FindTopLevel<MainWindow>(), nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
     }
 
-    const MainWindowControls& Ui() const { return app_->Window().Controls(); }
+    static MainWindow& Window() { return *FindTopLevel<MainWindow>(); }
+    static const MainWindowControls& Ui() { return Window().Controls(); }
+
+    // The state of the run as the window shows it: start is live only while
+    // no run goes on, and the pause button offers to continue a paused one.
+    static RunState ShownRunState() {
+        if (Ui().startButton->isEnabled()) {
+            return RunState::Idle;
+        }
+        return Ui().pauseButton->text() == WindowTexts::kContinueButton ? RunState::Paused
+                                                                        : RunState::Running;
+    }
 
     // The rows the result list shows, brought up to date the way the window's
     // refresh timer does.
-    int ShownRows() const {
+    static int ShownRows() {
         Ui().resultModel->SyncRowCount();
         return Ui().resultModel->rowCount();
     }
-    QString ShownCell(int row, int column) const {
+    static QString ShownCell(int row, int column) {
         return Ui().resultModel->index(row, column).data().toString();
     }
     // The account number of a shown row, read from its mailbox address.
-    qint64 ShownAccount(int row) const {
+    static qint64 ShownAccount(int row) {
         return ShownCell(row, ResultListModel::kAddressColumn).section(u'@', 0, 0).toLongLong();
     }
 
