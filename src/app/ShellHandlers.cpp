@@ -33,7 +33,10 @@ PictureBox& ShellHandlers::Banner() const {
 
 void ShellHandlers::OnMainWindowCreated() {
     window_.setWindowTitle(ProgramIdentity::WindowTitle());
-    window_.setWindowIcon(MediaAssets::ProgramIcon());
+    // The icon's own size now, the other sizes once the window is up: reading
+    // all six and handing them to the window system would hold the window back
+    // by about a tenth of its start.
+    window_.setWindowIcon(MediaAssets::ProgramIconAtOwnSize());
     PictureBox& banner = Banner();
     ripple_.Attach(&banner, banner.CurrentFrame(), kRippleFrameMs);
     banner.SetOverlay([&ripple = ripple_](QPainter& painter) {
@@ -44,6 +47,7 @@ void ShellHandlers::OnMainWindowCreated() {
 }
 
 void ShellHandlers::OnMainWindowFirstActivated() {
+    window_.setWindowIcon(MediaAssets::ProgramIcon());
     sound_.Play(MediaAssets::VoicePrompt1());
     if (options_.showLoadingSplash) {
         LoadSplash();

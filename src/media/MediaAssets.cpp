@@ -59,6 +59,13 @@ QIcon MediaAssets::ProgramIcon() {
     return icon;
 }
 
+QIcon MediaAssets::ProgramIconAtOwnSize() {
+    RegisterMediaResources();
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/media/penguin.png"), QSize(kProgramIconSize, kProgramIconSize));
+    return icon;
+}
+
 QByteArray MediaAssets::VoicePrompt1() {
     return EmbeddedBytes(QStringLiteral("voice1.wav"));
 }

@@ -29,6 +29,9 @@ public:
     // The program icon ready for a window, at every size of
     // kProgramIconSizes (needs a QGuiApplication).
     static QIcon ProgramIcon();
+    // The program icon at kProgramIconSize only: quick to hand to a window
+    // that is about to show.
+    static QIcon ProgramIconAtOwnSize();
     // RIFF WAVE welcome prompt (5.2 s) and run-finished prompt (4.1 s).
     static QByteArray VoicePrompt1();
     static QByteArray VoicePrompt2();

@@ -15,10 +15,16 @@ def icon_sizes(session):
     return sorted((int(w), int(h)) for w, h in re.findall(r"Icon \((\d+) x (\d+)\)", out))
 
 
+def every_size_present(session):
+    sizes = icon_sizes(session)
+    e2e.check(sizes == ICON_SIZES, f"_NET_WM_ICON holds {sizes}, not {ICON_SIZES}")
+    return True
+
+
 def case(session):
     session.wait_window()
-    sizes = session.wait_until(lambda: icon_sizes(session), timeout=10)
-    e2e.check(sizes == ICON_SIZES, f"_NET_WM_ICON holds {sizes}, not {ICON_SIZES}")
+    # The window shows with its own size; the others follow once it is up.
+    session.wait_until(lambda: every_size_present(session), timeout=10)
     session.key("Escape")
     status = session.wait_exit()
     e2e.check(status == 0, f"exit status {status}")
