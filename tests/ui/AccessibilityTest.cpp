@@ -57,9 +57,7 @@ std::map<std::string, QAccessibleInterface*> WalkAccessibleTree(QWidget& window)
 
 class AccessibilityTest : public LoadedAppTest {
 protected:
-    std::map<std::string, QAccessibleInterface*> Tree() {
-        return WalkAccessibleTree(Window());
-    }
+    std::map<std::string, QAccessibleInterface*> Tree() { return WalkAccessibleTree(Window()); }
 
     // The interface of the control named `name`, found by walking the tree.
     QAccessibleInterface* Find(const char* name) {
