@@ -4,6 +4,9 @@
 #include <QSize>
 #include <QString>
 
+#include <array>
+#include <span>
+
 // Q_INIT_RESOURCE has to be used outside any namespace. The resources live in
 // a static library, so they are registered explicitly on first use; otherwise
 // a program linking the library might not carry them.
@@ -21,6 +24,20 @@ QByteArray EmbeddedBytes(const QString& name) {
     RegisterMediaResources();
     const QResource resource(QStringLiteral(":/media/") + name);
     return resource.isValid() ? resource.uncompressedData() : QByteArray();
+}
+
+// The program icon at the given sizes. The files are named with their sizes
+// and read only when a size is asked for.
+QIcon ProgramIconAt(std::span<const int> sizes) {
+    RegisterMediaResources();
+    QIcon icon;
+    for (const int size : sizes) {
+        const QString name = size == MediaAssets::kProgramIconSize
+                                 ? QStringLiteral(":/media/penguin.png")
+                                 : QStringLiteral(":/media/icons/%1x%1.png").arg(size);
+        icon.addFile(name, QSize(size, size));
+    }
+    return icon;
 }
 
 }  // namespace
@@ -45,25 +62,13 @@ QByteArray MediaAssets::ProgramIconPng() {
 }
 
 QIcon MediaAssets::ProgramIcon() {
-    RegisterMediaResources();
     // Every size of the icon theme, so that a desktop showing the window's
-    // icon at 16 or at 256 pixels scales nothing. The files are named with
-    // their sizes and read only when a size is asked for.
-    QIcon icon;
-    for (const int size : kProgramIconSizes) {
-        const QString name = size == kProgramIconSize
-                                 ? QStringLiteral(":/media/penguin.png")
-                                 : QStringLiteral(":/media/icons/%1x%1.png").arg(size);
-        icon.addFile(name, QSize(size, size));
-    }
-    return icon;
+    // icon at 16 or at 256 pixels scales nothing.
+    return ProgramIconAt(kProgramIconSizes);
 }
 
 QIcon MediaAssets::ProgramIconAtOwnSize() {
-    RegisterMediaResources();
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/media/penguin.png"), QSize(kProgramIconSize, kProgramIconSize));
-    return icon;
+    return ProgramIconAt(std::array{kProgramIconSize});
 }
 
 QByteArray MediaAssets::VoicePrompt1() {

@@ -9,8 +9,7 @@ A case is a small script:
         window = s.wait_window()
         s.click_control_at(259 + 40, 289 + 14)      # client coordinates
         assert s.screenshot_pixel(258, 182) == (0, 0, 0)
-        s.key("Escape")
-        assert s.wait_exit() == 0
+        s.close_cleanly()                            # Escape, then exit status 0
 
 Only the Python standard library is used.
 """
@@ -226,6 +225,12 @@ class Session:
                 last_error = error
             time.sleep(interval)
         raise E2EFailure(f"condition not met within {timeout} s: {last_error}")
+
+    def close_cleanly(self):
+        """Closes the main window with Escape; the program must end with status 0."""
+        self.key("Escape")
+        status = self.wait_exit()
+        check(status == 0, f"exit status {status}")
 
     def wait_exit(self, timeout=20):
         try:

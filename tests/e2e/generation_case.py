@@ -158,9 +158,7 @@ def case(session):
     empty_start_box_draws_the_number_rule_message(session)
     short_run_fills_list_and_dashboard(session, idle_pause_mask)
     long_run_pauses_continues_and_stops(session, idle_pause_mask)
-    session.key("Escape")
-    status = session.wait_exit()
-    e2e.check(status == 0, f"exit status {status}")
+    session.close_cleanly()
 
 
 if __name__ == "__main__":

@@ -221,9 +221,7 @@ def case(session):
               f"not of the last row")
     focus_follows_the_keys(session, events, table)
     events.close()
-    session.key("Escape")
-    status = session.wait_exit()
-    e2e.check(status == 0, f"exit status {status}")
+    session.close_cleanly()
 
 
 PRIVATE_SESSION = "VELQUIN_E2E_PRIVATE_ACCESSIBILITY_BUS"

@@ -56,9 +56,7 @@ def case(session):
     session.wait_window()
     check_place_and_size(session)
     session.wait_until(lambda: layout_pixels_hold(session), timeout=20)
-    session.key("Escape")
-    status = session.wait_exit()
-    e2e.check(status == 0, f"exit status {status}")
+    session.close_cleanly()
 
 
 if __name__ == "__main__":

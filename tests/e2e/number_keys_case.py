@@ -19,9 +19,7 @@ def case(session):
     # number and the row would stay at zero.
     session.wait_until(lambda: digit_row(session, session.screenshot()) == "000000010009",
                        timeout=20)
-    session.key("Escape")
-    status = session.wait_exit()
-    e2e.check(status == 0, f"exit status {status}")
+    session.close_cleanly()
 
 
 if __name__ == "__main__":

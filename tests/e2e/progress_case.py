@@ -132,9 +132,7 @@ def case(session):
     paused_checks(session, empty)
     stopped_check(session, empty)
     finished_run_fills_the_bar(session, empty)
-    session.key("Escape")
-    status = session.wait_exit()
-    e2e.check(status == 0, f"exit status {status}")
+    session.close_cleanly()
 
 
 if __name__ == "__main__":

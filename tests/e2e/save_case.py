@@ -110,9 +110,7 @@ def case(session):
                            {"addresses.txt", "numbers.txt", "pipe.txt", "dangling.txt"})
         e2e.check(not leftovers, f"files left behind: {leftovers}")
 
-        session.key("Escape")
-        status = session.wait_exit()
-        e2e.check(status == 0, f"exit status {status}")
+        session.close_cleanly()
     finally:
         shutil.rmtree(folder, ignore_errors=True)
 

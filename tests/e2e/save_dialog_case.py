@@ -87,9 +87,7 @@ def case(session, home):
     confirm_success(session, dialog)
     expect_numbers(os.path.join(other, "third.txt"), 10000, 10009)
 
-    session.key("Escape")
-    status = session.wait_exit()
-    e2e.check(status == 0, f"exit status {status}")
+    session.close_cleanly()
     left = sorted(os.path.relpath(os.path.join(folder, name), home)
                   for folder, folders, files in os.walk(home) for name in folders + files)
     e2e.check(left == ["Documents", "Documents/list.txt", "other", "other/second.txt",

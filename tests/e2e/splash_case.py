@@ -74,9 +74,7 @@ def case(session):
     splash_caption_is_empty(session, splash)
     whole_pass_shows_before_the_splash_closes(session, splash)
     session.wait_window()
-    session.key("Escape")
-    status = session.wait_exit()
-    e2e.check(status == 0, f"exit status {status}")
+    session.close_cleanly()
 
 
 if __name__ == "__main__":

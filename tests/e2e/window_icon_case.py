@@ -25,9 +25,7 @@ def case(session):
     session.wait_window()
     # The window shows with its own size; the others follow once it is up.
     session.wait_until(lambda: every_size_present(session), timeout=10)
-    session.key("Escape")
-    status = session.wait_exit()
-    e2e.check(status == 0, f"exit status {status}")
+    session.close_cleanly()
 
 
 if __name__ == "__main__":
