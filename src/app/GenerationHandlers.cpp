@@ -133,7 +133,7 @@ void GenerationHandlers::ClearList() {
         return;  // the worker may still append; the button is disabled then
     }
     store_.ClearResultRows();
-    ui_.resultModel->SyncRowCount();
+    ui_.ResultModel().SyncRowCount();
     dashboard_.ResetDashboard();
     ShowStatus(WindowTexts::kListClearedStatus.toString());
 }
@@ -143,7 +143,7 @@ void GenerationHandlers::OnTimerTick() {
 }
 
 void GenerationHandlers::Refresh() {
-    ui_.resultModel->SyncRowCount();
+    ui_.ResultModel().SyncRowCount();
     if (runStartedOnce_) {
         dashboard_.Show(run_.CurrentDashboardValues());
     }

@@ -62,7 +62,7 @@ private:
     RunController& run_;
     UserPrompts& prompts_;
     SoundOutput& sound_;
-    MainWindowControls ui_;
+    const MainWindowControls& ui_;
     DashboardDisplay dashboard_;
     bool runStartedOnce_ = false;
 };

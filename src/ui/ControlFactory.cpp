@@ -18,18 +18,21 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cassert>
 #include <limits>
 
 namespace {
 
 using ControlLayout::Box;
 using ControlLayout::ButtonRow;
-using ControlLayout::DisplayRow;
+using ControlLayout::DigitReadoutRow;
+using ControlLayout::EditBoxRow;
 using ControlLayout::FileDialogRow;
 using ControlLayout::GroupBoxRow;
-using ControlLayout::InputRow;
 using ControlLayout::LabelRow;
 using ControlLayout::PictureRow;
+using ControlLayout::ProgressBarRow;
+using ControlLayout::ReportListRow;
 using ControlLayout::StatusBarRow;
 using ControlLayout::TimerRow;
 using ControlLayout::WindowGeometry;
@@ -49,8 +52,9 @@ QColor ColourOf(int value, const QWidget& window) {
 
 }  // namespace
 
-ControlFactory::ControlFactory(QWidget& window, WindowGeometry geometry)
-    : window_(window), geometry_(geometry) {
+ControlFactory::ControlFactory(QWidget& window, WindowGeometry geometry,
+                               const ResultStore* listedRows)
+    : window_(window), geometry_(geometry), listedRows_(listedRows) {
     TextDisplayAccessible::Install();
     ResultListAccessible::Install();
 }
@@ -68,20 +72,20 @@ Widget* ControlFactory::Place(Widget* widget, const char* name, Box box, QString
     return widget;
 }
 
-PictureBox* ControlFactory::Picture(QWidget& parent, const PictureRow& row) {
+PictureBox* ControlFactory::Make(QWidget& parent, const PictureRow& row) {
     auto* box = new PictureBox(&parent);
     box->SetBackgroundColour(ColourOf(row.background, window_));
     return Place(box, row.name, row.box, row.accessibleName);
 }
 
-TransparentLabel* ControlFactory::Label(QWidget& parent, const LabelRow& row) {
+TransparentLabel* ControlFactory::Make(QWidget& parent, const LabelRow& row) {
     auto* label = new TransparentLabel(&parent);
-    label->SetText(row.text.toString());
+    label->SetText(row.text);
     label->SetTextColour(ColourOf(row.textColour, window_));
     return Place(label, row.name, row.box, row.accessibleName);
 }
 
-QLineEdit* ControlFactory::EditBox(QWidget& parent, const InputRow& row) {
+QLineEdit* ControlFactory::Make(QWidget& parent, const EditBoxRow& row) {
     auto* box = new QLineEdit(&parent);
     // No length limit (Qt's default is 32,767): pasted text of any length
     // stays whole, its digit count shows, and the checks judge it.
@@ -89,23 +93,22 @@ QLineEdit* ControlFactory::EditBox(QWidget& parent, const InputRow& row) {
     return Place(box, row.name, row.box, row.accessibleName, row.tabOrder);
 }
 
-ResultListView* ControlFactory::ReportList(QWidget& parent, const InputRow& row,
-                                           ResultListModel& model) {
+ResultListView* ControlFactory::Make(QWidget& parent, const ReportListRow& row) {
+    assert(listedRows_ != nullptr);
     auto* view = new ResultListView(&parent);
-    model.setParent(view);
-    view->setModel(&model);
+    view->setModel(new ResultListModel(*listedRows_, view));
     return Place(view, row.name, row.box, row.accessibleName, row.tabOrder);
 }
 
-DigitRowReadout* ControlFactory::DigitRow(QWidget& parent, const DisplayRow& row) {
+DigitRowReadout* ControlFactory::Make(QWidget& parent, const DigitReadoutRow& row) {
     return Place(new DigitRowReadout(&parent), row.name, row.box, row.accessibleName);
 }
 
-QGroupBox* ControlFactory::GroupBox(QWidget& parent, const GroupBoxRow& row) {
+QGroupBox* ControlFactory::Make(QWidget& parent, const GroupBoxRow& row) {
     return Place(new QGroupBox(row.caption.toString(), &parent), row.name, row.box, {});
 }
 
-QPushButton* ControlFactory::PushButton(QWidget& parent, const ButtonRow& row) {
+QPushButton* ControlFactory::Make(QWidget& parent, const ButtonRow& row) {
     auto* button = new QPushButton(row.caption.toString(), &parent);
     button->setAutoDefault(false);
     button->setDefault(false);
@@ -113,7 +116,7 @@ QPushButton* ControlFactory::PushButton(QWidget& parent, const ButtonRow& row) {
     return Place(button, row.name, row.box, {}, row.tabOrder);
 }
 
-QProgressBar* ControlFactory::ProgressBar(QWidget& parent, const DisplayRow& row) {
+QProgressBar* ControlFactory::Make(QWidget& parent, const ProgressBarRow& row) {
     auto* bar = new RepaintingProgressBar(&parent);
     bar->setRange(0, kProgressFull);
     bar->setValue(0);
@@ -124,7 +127,7 @@ QProgressBar* ControlFactory::ProgressBar(QWidget& parent, const DisplayRow& row
     return Place(bar, row.name, row.box, row.accessibleName);
 }
 
-QStatusBar* ControlFactory::StatusBar(QWidget& parent, const StatusBarRow& row) {
+QStatusBar* ControlFactory::Make(QWidget& parent, const StatusBarRow& row) {
     const Box docked{0, geometry_.clientHeight - row.height, geometry_.clientWidth, row.height};
     auto* bar = Place(new QStatusBar(&parent), row.name, docked, row.accessibleName);
     bar->setSizeGripEnabled(false);
@@ -134,7 +137,7 @@ QStatusBar* ControlFactory::StatusBar(QWidget& parent, const StatusBarRow& row) 
     return bar;
 }
 
-QTimer* ControlFactory::Timer(QObject& parent, const TimerRow& row) {
+QTimer* ControlFactory::Make(QObject& parent, const TimerRow& row) {
     auto* timer = new QTimer(&parent);
     timer->setObjectName(QString::fromUtf8(row.name));
     timer->setInterval(row.periodMs);
@@ -144,7 +147,7 @@ QTimer* ControlFactory::Timer(QObject& parent, const TimerRow& row) {
     return timer;
 }
 
-SaveDialogComponent* ControlFactory::FileDialog(QObject& parent, const FileDialogRow& row) {
+SaveDialogComponent* ControlFactory::Make(QObject& parent, const FileDialogRow& row) {
     auto* dialog = new SaveDialogComponent(&parent);
     dialog->setObjectName(QString::fromUtf8(row.name));
     return dialog;

@@ -15,7 +15,7 @@ class QPushButton;
 class QStatusBar;
 class QTimer;
 class QWidget;
-class ResultListModel;
+class ResultStore;
 class ResultListView;
 class SaveDialogComponent;
 class TransparentLabel;
@@ -27,24 +27,25 @@ class TransparentLabel;
 // run from the start.
 class ControlFactory {
 public:
-    ControlFactory(QWidget& window, ControlLayout::WindowGeometry geometry);
+    // A report list shows the rows of `listedRows`; a window without one
+    // passes none.
+    ControlFactory(QWidget& window, ControlLayout::WindowGeometry geometry,
+                   const ResultStore* listedRows = nullptr);
 
     QWidget& Window() { return window_; }
 
-    PictureBox* Picture(QWidget& parent, const ControlLayout::PictureRow& row);
-    TransparentLabel* Label(QWidget& parent, const ControlLayout::LabelRow& row);
-    QLineEdit* EditBox(QWidget& parent, const ControlLayout::InputRow& row);
-    // The list shows the rows of `store` through a model that it owns.
-    ResultListView* ReportList(QWidget& parent, const ControlLayout::InputRow& row,
-                               ResultListModel& model);
-    // Paints nothing: the text of the digit row for assistive technology.
-    DigitRowReadout* DigitRow(QWidget& parent, const ControlLayout::DisplayRow& row);
-    QGroupBox* GroupBox(QWidget& parent, const ControlLayout::GroupBoxRow& row);
-    QPushButton* PushButton(QWidget& parent, const ControlLayout::ButtonRow& row);
-    QProgressBar* ProgressBar(QWidget& parent, const ControlLayout::DisplayRow& row);
-    QStatusBar* StatusBar(QWidget& parent, const ControlLayout::StatusBarRow& row);
-    QTimer* Timer(QObject& parent, const ControlLayout::TimerRow& row);
-    SaveDialogComponent* FileDialog(QObject& parent, const ControlLayout::FileDialogRow& row);
+    PictureBox* Make(QWidget& parent, const ControlLayout::PictureRow& row);
+    TransparentLabel* Make(QWidget& parent, const ControlLayout::LabelRow& row);
+    QLineEdit* Make(QWidget& parent, const ControlLayout::EditBoxRow& row);
+    // The list shows the listed rows through a model that it owns.
+    ResultListView* Make(QWidget& parent, const ControlLayout::ReportListRow& row);
+    DigitRowReadout* Make(QWidget& parent, const ControlLayout::DigitReadoutRow& row);
+    QGroupBox* Make(QWidget& parent, const ControlLayout::GroupBoxRow& row);
+    QPushButton* Make(QWidget& parent, const ControlLayout::ButtonRow& row);
+    QProgressBar* Make(QWidget& parent, const ControlLayout::ProgressBarRow& row);
+    QStatusBar* Make(QWidget& parent, const ControlLayout::StatusBarRow& row);
+    QTimer* Make(QObject& parent, const ControlLayout::TimerRow& row);
+    SaveDialogComponent* Make(QObject& parent, const ControlLayout::FileDialogRow& row);
 
     void Finish();
 
@@ -63,6 +64,7 @@ private:
 
     QWidget& window_;
     ControlLayout::WindowGeometry geometry_;
+    const ResultStore* listedRows_;
     std::vector<Placed> placed_;
     std::vector<std::pair<QTimer*, int>> timers_;
 };

@@ -1,26 +1,36 @@
 #pragma once
 
 #include "WindowGeometryValues.h"
-#include "ui/LoadingSplashControls.h"
-#include "ui/MainWindowControls.h"
 
+#include <QString>
 #include <QStringView>
 
-class ControlFactory;
-class ResultStore;
+class DigitRowReadout;
+class PictureBox;
+class QGroupBox;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QStatusBar;
+class QTimer;
+class ResultListView;
+class SaveDialogComponent;
+class TransparentLabel;
 
-// The layout of the program's two windows: one row per control, in creation
-// order (which is also the stacking order: a later row lies above an earlier
-// one with the same parent). Each kind of control has a row type of its own
-// that holds the fields the kind uses and no others; the factory function of
-// the kind makes the control from its row, and the layout keeps it in the
-// window's control struct. Every visual control is shown once its window is
-// built; names for assistive technology are left empty where the control's
-// own text names it (a button's caption, a label's text).
+// The row types of the windows' layout tables (MainWindowControls,
+// LoadingSplashControls). Each kind of control has a row type of its own that
+// holds the fields the kind uses and no others, and names the control it
+// makes (Widget); the control factory makes the control from its row. Every
+// visual control is shown once its window is built; names for assistive
+// technology are left empty where the control's own text names it (a
+// button's caption, a label's text).
 namespace ControlLayout {
 
 // Colours: 0xrrggbb, or the window's face colour.
 inline constexpr int kFaceColour = -1;
+inline constexpr int kBlack = 0x000000;
+inline constexpr int kGrey = 0x606060;
+inline constexpr int kWhite = 0xffffff;
 
 // Left and top in the parent's client area, width and height.
 struct Box {
@@ -40,6 +50,9 @@ struct WindowGeometry {
 };
 
 struct PictureRow {
+    using Widget = PictureBox;
+    // A picture box may hold other controls.
+    static constexpr bool kHoldsControls = true;
     const char* name;  // object name, UTF-8
     Box box;
     int background;  // shows where no picture covers the box
@@ -47,15 +60,26 @@ struct PictureRow {
 };
 
 struct LabelRow {
+    using Widget = TransparentLabel;
     const char* name;
     Box box;
-    QStringView text;
+    QString text;
     int textColour;
     QStringView accessibleName = {};
 };
 
-// Edit boxes and the report list: focus stops, empty at start.
-struct InputRow {
+// A focus stop, empty at start.
+struct EditBoxRow {
+    using Widget = QLineEdit;
+    const char* name;
+    Box box;
+    int tabOrder;
+    QStringView accessibleName;
+};
+
+// The report list: a focus stop that shows the window's result rows.
+struct ReportListRow {
+    using Widget = ResultListView;
     const char* name;
     Box box;
     int tabOrder;
@@ -63,19 +87,31 @@ struct InputRow {
 };
 
 struct GroupBoxRow {
+    using Widget = QGroupBox;
+    static constexpr bool kHoldsControls = true;
     const char* name;
     Box box;
     QStringView caption;
 };
 
-// The digit row's readout and the progress bar: shown values, no text at start.
-struct DisplayRow {
+// The digit row's readout: paints nothing, and gives assistive technology the
+// number that the digit cells show.
+struct DigitReadoutRow {
+    using Widget = DigitRowReadout;
+    const char* name;
+    Box box;
+    QStringView accessibleName;
+};
+
+struct ProgressBarRow {
+    using Widget = QProgressBar;
     const char* name;
     Box box;
     QStringView accessibleName;
 };
 
 struct ButtonRow {
+    using Widget = QPushButton;
     const char* name;
     Box box;
     QStringView caption;
@@ -85,6 +121,7 @@ struct ButtonRow {
 
 // Docked along the bottom edge across the whole client width.
 struct StatusBarRow {
+    using Widget = QStatusBar;
     const char* name;
     int height;
     QStringView accessibleName;
@@ -92,11 +129,13 @@ struct StatusBarRow {
 
 // Timers and the file dialog have no form.
 struct TimerRow {
+    using Widget = QTimer;
     const char* name;
     int periodMs;  // 0: stopped at start
 };
 
 struct FileDialogRow {
+    using Widget = SaveDialogComponent;
     const char* name;
 };
 
@@ -106,9 +145,5 @@ inline constexpr WindowGeometry kMainWindow{
 inline constexpr WindowGeometry kLoadingSplash{
     WindowGeometryValues::kSplashWidth, WindowGeometryValues::kSplashHeight,
     WindowGeometryValues::kSplashWidth, WindowGeometryValues::kSplashHeight};
-
-// The report list shows the rows of `store`.
-MainWindowControls BuildMainWindow(ControlFactory& make, const ResultStore& store);
-LoadingSplashControls BuildLoadingSplash(ControlFactory& make);
 
 }  // namespace ControlLayout

@@ -8,13 +8,15 @@
 
 #include <QProgressBar>
 
+#include <algorithm>
+
 DashboardDisplay::DashboardDisplay(const MainWindowControls& ui)
-    : cells_(ui.digitCells),
-      digitRow_(ui.digitRow),
+    : digitRow_(ui.digitRow),
       bar_(ui.progressBar),
       percent_(ui.progressPercent),
       total_(ui.total),
       elapsed_(ui.elapsed) {
+    std::ranges::copy(ui.digitCells, cells_.begin());
     shownDigits_.fill(-1);
 }
 

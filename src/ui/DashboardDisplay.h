@@ -33,7 +33,7 @@ public:
 private:
     void ShowDigitIndices(const std::array<int, kDigitCells>& digits);
 
-    std::array<PictureBox*, kDigitCells> cells_;
+    std::array<PictureBox*, kDigitCells> cells_{};
     std::array<int, kDigitCells> shownDigits_{};  // -1: the cell shows no picture yet
     DigitRowReadout* digitRow_;
     QProgressBar* bar_;

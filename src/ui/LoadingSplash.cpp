@@ -11,7 +11,7 @@ LoadingSplash::LoadingSplash()
     : ShellWindow(ControlLayout::kLoadingSplash, Qt::Window | Qt::FramelessWindowHint) {
     setAttribute(Qt::WA_ShowWithoutActivating);
     ControlFactory make(*this, ControlLayout::kLoadingSplash);
-    ui_ = ControlLayout::BuildLoadingSplash(make);
+    ControlSlot::MakeAll(ui_.table, make);
     make.Finish();
     ui_.picture->SetPicture(MediaAssets::LoadingPicture());
 }

@@ -6,8 +6,8 @@
 
 MainWindow::MainWindow(const ResultStore& store)
     : ShellWindow(ControlLayout::kMainWindow, Flags()) {
-    ControlFactory make(*this, ControlLayout::kMainWindow);
-    ui_ = ControlLayout::BuildMainWindow(make, store);
+    ControlFactory make(*this, ControlLayout::kMainWindow, &store);
+    ControlSlot::MakeAll(ui_.table, make);
     make.Finish();
     ui_.banner->SetPicture(MediaAssets::BannerPicture());
 }

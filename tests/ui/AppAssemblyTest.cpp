@@ -93,7 +93,7 @@ TEST_F(AppAssemblyTest, ClosingShutsTheRunAndTheRippleDown) {
     ui.startButton->click();
     ASSERT_EQ(prompts_.messages.size(), 1u);
     EXPECT_EQ(prompts_.messages.front(), WindowTexts::kClosingMessage.toString());
-    ResultListModel* rows = ui.resultModel;
+    ResultListModel* rows = &ui.ResultModel();
     rows->SyncRowCount();
     EXPECT_EQ(rows->rowCount(), 0);
 }

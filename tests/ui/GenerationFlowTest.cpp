@@ -62,8 +62,8 @@ protected:
     std::vector<bool> ButtonsEnabled() {
         std::vector<bool> enabled;
         for (const QPushButton* button :
-             {Ui().startButton, Ui().stopButton, Ui().pauseButton, Ui().clearButton,
-              Ui().saveAddressesButton, Ui().saveNumbersButton}) {
+             {&*Ui().startButton, &*Ui().stopButton, &*Ui().pauseButton, &*Ui().clearButton,
+              &*Ui().saveAddressesButton, &*Ui().saveNumbersButton}) {
             enabled.push_back(button->isEnabled());
         }
         return enabled;
@@ -76,7 +76,7 @@ TEST_F(GenerationFlowTest, RefusedRangesShowTheirMessageAndStartNothing) {
         const char* start;
         const char* end;
         QString message;
-        QLineEdit* MainWindowControls::*boxAtFault;
+        Control<ControlLayout::EditBoxRow> MainWindowControls::*boxAtFault;
     } cases[] = {
         {"", "12347", kNumberRuleMessage.toString(), &MainWindowControls::startBox},
         {"12345", "0123456", kNumberRuleMessage.toString(), &MainWindowControls::endBox},
@@ -151,7 +151,7 @@ TEST_F(GenerationFlowTest, AStartClickQueuedBehindTheCloseSaysTheProgramCloses) 
 }
 
 TEST_F(GenerationFlowTest, DigitCountersFollowTheText) {
-    auto* box = Ui().startBox;
+    QLineEdit* box = Ui().startBox;
     box->setFocus();
     QTest::keyClicks(box, QStringLiteral("12345"));
     EXPECT_EQ(Ui().startMonitor->Text(), QStringLiteral("已输入5位"));
@@ -169,7 +169,7 @@ TEST_F(GenerationFlowTest, DigitCountersFollowTheText) {
 // Digits of other scripts arrive with the ASCII digits' key codes and are
 // swallowed; the ASCII digits between them get in.
 TEST_F(GenerationFlowTest, OnlyAsciiDigitsCanBeTyped) {
-    auto* box = Ui().startBox;
+    QLineEdit* box = Ui().startBox;
     box->setFocus();
     const struct {
         Qt::Key key;
@@ -190,7 +190,7 @@ TEST_F(GenerationFlowTest, OnlyAsciiDigitsCanBeTyped) {
 TEST_F(GenerationFlowTest, PastedTextOfAnyLengthIsKeptCountedAndRefusedAtStart) {
     const QString pasted = QString(40000, QLatin1Char('7'));
     QApplication::clipboard()->setText(pasted);
-    auto* box = Ui().startBox;
+    QLineEdit* box = Ui().startBox;
     box->setFocus();
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(box->text(), pasted);
@@ -204,7 +204,7 @@ TEST_F(GenerationFlowTest, PastedTextOfAnyLengthIsKeptCountedAndRefusedAtStart) 
 }
 
 TEST_F(GenerationFlowTest, AThirteenthTypedDigitIsRefusedWithItsMessage) {
-    auto* box = Ui().endBox;
+    QLineEdit* box = Ui().endBox;
     box->setFocus();
     QTest::keyClicks(box, QStringLiteral("123456789012"));
     ASSERT_TRUE(prompts_.messages.empty());

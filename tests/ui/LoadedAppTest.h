@@ -47,11 +47,11 @@ protected:
     // The rows the result list shows, brought up to date the way the window's
     // refresh timer does.
     static int ShownRows() {
-        Ui().resultModel->SyncRowCount();
-        return Ui().resultModel->rowCount();
+        Ui().ResultModel().SyncRowCount();
+        return Ui().ResultModel().rowCount();
     }
     static QString ShownCell(int row, int column) {
-        return Ui().resultModel->index(row, column).data().toString();
+        return Ui().ResultModel().index(row, column).data().toString();
     }
     // The account number of a shown row, read from its mailbox address.
     static qint64 ShownAccount(int row) {

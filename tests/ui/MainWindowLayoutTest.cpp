@@ -278,10 +278,11 @@ TEST_F(MainWindowLayoutTest, DrawnColoursCellsBlackCaptionsBlackCountersGreyPerc
             << NameOf(cell) << " is plain black until a digit is put in";
     }
     // The darkest pixels of a text are the ones its strokes cover whole.
-    for (const TransparentLabel* caption : {ui.startCaption, ui.endCaption, ui.totalCaption}) {
+    for (const TransparentLabel* caption :
+         {&*ui.startCaption, &*ui.endCaption, &*ui.totalCaption}) {
         EXPECT_LT(LightnessRange(*window_, *caption).second, 0x20) << NameOf(caption);
     }
-    for (const TransparentLabel* counter : {ui.startMonitor, ui.endMonitor}) {
+    for (const TransparentLabel* counter : {&*ui.startMonitor, &*ui.endMonitor}) {
         const int darkest = LightnessRange(*window_, *counter).second;
         EXPECT_GE(darkest, 0x60 - 0x10) << NameOf(counter);
         EXPECT_LE(darkest, 0x60 + 0x10) << NameOf(counter);
