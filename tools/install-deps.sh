@@ -9,6 +9,7 @@ PACKAGES=(
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libasound2-dev      # sound output through ALSA
     libxcb1-dev         # the splash's empty caption on X11
+    libfontconfig-dev   # the font configuration read ahead at start-up
     libgtest-dev libbenchmark-dev
     g++-mingw-w64-x86-64-posix   # syntax check of the Windows sources
     # fonts for the Chinese texts; Qt's own texts in Chinese (qtbase_zh_CN.qm)

@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "app/DisplayOpening.h"
 #include "app/QtTranslation.h"
+#include "ui/FontWarmup.h"
 
 #include <QApplication>
 
@@ -25,7 +26,11 @@ int main(int argc, char* argv[]) {
     if (const auto reply = CommandLine::Read(CommandLine::ArgumentsOf(argc, argv))) {
         return Answer(*reply);
     }
-    const std::unique_ptr<QApplication> app = DisplayOpening::Open(argc, argv);
+    std::unique_ptr<QApplication> app;
+    {
+        const FontWarmup fonts;
+        app = DisplayOpening::Open(argc, argv);
+    }
     const QtTranslation chineseQtTexts;
     ApplicationIdentity::Apply();
     return Application::Run();

@@ -30,6 +30,7 @@ find_package(PkgConfig QUIET)
 if(PkgConfig_FOUND)
     pkg_check_modules(ALSA IMPORTED_TARGET alsa)
     pkg_check_modules(XCB IMPORTED_TARGET xcb)
+    pkg_check_modules(FONTCONFIG IMPORTED_TARGET fontconfig)
 endif()
 
 # Sound: ALSA, or silence without it.
@@ -51,4 +52,13 @@ if(XCB_FOUND)
 else()
     message(WARNING "xcb (libxcb1-dev) not found: on X11 the splash shows the program's name")
     list(APPEND VELQUIN_PLATFORM_UI_SOURCES ${posix_dir}/PlainWindowCaption.cpp)
+endif()
+
+# The font configuration is read ahead while the application object is made.
+if(FONTCONFIG_FOUND)
+    list(APPEND VELQUIN_PLATFORM_UI_SOURCES ${linux_dir}/FontconfigWarmup.cpp)
+    list(APPEND VELQUIN_PLATFORM_UI_LIBS PkgConfig::FONTCONFIG)
+else()
+    message(WARNING "fontconfig (libfontconfig-dev) not found: fonts are read when first used")
+    list(APPEND VELQUIN_PLATFORM_UI_SOURCES ${posix_dir}/NoFontWarmup.cpp)
 endif()
