@@ -1,9 +1,9 @@
 #include "ui/ResultListView.h"
 
 #include "ui/ResultListAccessible.h"
+#include "ui/ResultListHeader.h"
 
 #include <QEvent>
-#include <QHeaderView>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyleOptionFocusRect>
@@ -36,7 +36,7 @@ Qt::Alignment AlignmentOf(const QVariant& value) {
 }  // namespace
 
 ResultListView::ResultListView(QWidget* parent)
-    : QAbstractItemView(parent), header_(new QHeaderView(Qt::Horizontal, this)) {
+    : QAbstractItemView(parent), header_(new ResultListHeader(this)) {
     setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     setFocusPolicy(Qt::StrongFocus);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -49,7 +49,6 @@ ResultListView::ResultListView(QWidget* parent)
     header_->setSectionsClickable(true);
     header_->setSectionsMovable(false);
     header_->setSortIndicatorShown(false);
-    header_->setHighlightSections(false);
     header_->setStretchLastSection(false);
     header_->setDefaultAlignment(kDefaultAlignment);
     header_->setSectionResizeMode(QHeaderView::Interactive);

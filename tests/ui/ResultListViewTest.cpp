@@ -1,6 +1,7 @@
 #include "ui/ResultListView.h"
 
 #include "ShownListView.h"
+#include "ui/LayoutFont.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -88,6 +89,25 @@ TEST_F(ResultListViewTest, ShowsTwoFixedOrderLeftAlignedColumnsOverUniformRows) 
     model_.Clear();
     EXPECT_EQ(header->sectionSize(0), 55) << "a cleared list keeps its columns";
     EXPECT_EQ(header->sectionSize(1), 132);
+}
+
+TEST_F(ResultListViewTest, HeaderIsAsHighAsQtsOwnHeaderForTheSameCaptions) {
+    // Qt's header, which lays out the captions themselves, is the yardstick:
+    // in the layout's font, which holds the captions, and in a Latin face,
+    // where they need a fallback face.
+    for (const QFont& font : {LayoutFont(), QFont(QStringLiteral("DejaVu Sans"), 9)}) {
+        ResultListView list;
+        list.setFont(font);
+        list.setModel(&model_);
+        QHeaderView yardstick(Qt::Horizontal);
+        yardstick.setFont(font);
+        yardstick.setModel(&model_);
+        const QHeaderView* header = list.Header();
+        EXPECT_GT(header->height(), list.fontMetrics().height()) << font.family().toStdString();
+        EXPECT_EQ(header->height(), yardstick.sizeHint().height()) << font.family().toStdString();
+        EXPECT_EQ(list.viewport()->y(), header->y() + header->height())
+            << "the rows start under the header";
+    }
 }
 
 TEST_F(ResultListViewTest, HoldsAndScrollsTheLargestList) {
