@@ -191,9 +191,11 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${VELQUIN_HOMEPAGE})
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 # The libraries that the program links come from dpkg-shlibdeps. What it loads
-# at run time comes on top: Qt's own Chinese translation and the CJK font. The
+# at run time comes on top: Qt's own Chinese translation, the CJK font, and
+# ALSA's library, which the sound output loads when it first plays. The
 # Qt xcb platform plugin and the image-format plugins (GIF, ICO) are in
 # libqt6gui6 on Debian 12, which the linked Qt Gui library already brings.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n, fonts-wqy-microhei, libqt6gui6")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "qt6-translations-l10n, fonts-wqy-microhei, libqt6gui6, libasound2")
 include(CPack)

@@ -26,7 +26,8 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "e2e"))
 import e2e  # noqa: E402
 
 ICON_SIZES = (16, 32, 48, 64, 128, 256)
-RUNTIME_DEPENDS = ("qt6-translations-l10n", "fonts-wqy-microhei", "libqt6gui6")
+RUNTIME_DEPENDS = (
+    "qt6-translations-l10n", "fonts-wqy-microhei", "libqt6gui6", "libasound2")
 SHLIB_DEPENDS = ("libc6", "libqt6core6", "libqt6widgets6", "libstdc++6")
 
 

@@ -37,9 +37,13 @@ endif()
 set(VELQUIN_HAVE_ALSA ${ALSA_FOUND})
 if(ALSA_FOUND)
     set(VELQUIN_PLATFORM_MEDIA_SOURCES
+        ${linux_dir}/AlsaLibrary.cpp ${linux_dir}/AlsaLibrary.h
         ${linux_dir}/AlsaSoundOutput.cpp ${linux_dir}/AlsaSoundOutput.h
         ${linux_dir}/AlsaSystemSound.cpp)
-    set(VELQUIN_PLATFORM_MEDIA_LIBS PkgConfig::ALSA)
+    # ALSA's headers only: the library is loaded when the first clip plays.
+    add_library(velquin_alsa_headers INTERFACE)
+    target_include_directories(velquin_alsa_headers INTERFACE ${ALSA_INCLUDE_DIRS})
+    set(VELQUIN_PLATFORM_MEDIA_LIBS velquin_alsa_headers ${CMAKE_DL_LIBS})
 else()
     message(WARNING "ALSA (libasound2-dev) not found: the voice prompts will not be played")
     set(VELQUIN_PLATFORM_MEDIA_SOURCES ${posix_dir}/SilentSystemSound.cpp)
