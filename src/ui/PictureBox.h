@@ -1,5 +1,7 @@
 #pragma once
 
+#include "media/DecodedPicture.h"
+
 #include <QByteArray>
 #include <QColor>
 #include <QElapsedTimer>
@@ -27,6 +29,8 @@ public:
     // Decodes `imageBytes` (any format Qt reads) and shows it; bytes that do not
     // decode leave the box empty.
     void SetPicture(const QByteArray& imageBytes);
+    // Shows a picture decoded beforehand.
+    void ShowPicture(DecodedPicture picture);
     void ClearPicture();
     // The frame shown now; a null image when the box is empty.
     QImage CurrentFrame() const;
@@ -34,9 +38,6 @@ public:
     void SetBackgroundColour(const QColor& colour);
 
     void SetOverlay(Overlay overlay);
-
-    static constexpr int kZeroDelayFrameMs = 50;
-    static constexpr int kMsPerGifDelayUnit = 10;
 
 Q_SIGNALS:
     // An animated picture moved on to the frame `index`.
@@ -46,12 +47,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    struct Frame {
-        QImage image;
-        int delayMs;
-    };
+    using Frame = DecodedPicture::Frame;
 
-    void UseStoredGifDelays(const QByteArray& imageBytes);
     void StartAnimation();
     void ShowNextFrame();
     void ScheduleNextFrame();
