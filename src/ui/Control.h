@@ -5,13 +5,13 @@
 
 #include <utility>
 
-// A control of a window's layout table: its row, and once the window has
-// built the table, the control made from it, typed by its kind (Row::Widget).
-// It reads as a pointer to that control: ui.startButton->setEnabled(true).
 // Row types of controls that other controls may go into.
 template <typename Row>
 concept HoldsControls = Row::kHoldsControls;
 
+// A control of a window's layout table: its row, and once the window has
+// built the table, the control made from it, typed by its kind (Row::Widget).
+// It reads as a pointer to that control: ui.startButton->setEnabled(true).
 template <typename Row>
 class Control final : public ControlSlot {
 public:
