@@ -4,17 +4,12 @@
 #include "ui/ControlFactory.h"
 #include "ui/PictureBox.h"
 
-#include <future>
-
 MainWindow::MainWindow(const ResultStore& store)
     : ShellWindow(ControlLayout::kMainWindow, Flags()) {
-    // The banner decodes on a thread of its own while the controls are made.
-    std::future<DecodedPicture> banner =
-        std::async(std::launch::async, &DecodedPicture::Decode, MediaAssets::BannerPicture());
     ControlFactory make(*this, ControlLayout::kMainWindow, &store);
     ControlSlot::MakeAll(ui_.table, make);
     make.Finish();
-    ui_.banner->ShowPicture(banner.get());
+    ui_.banner->SetPicture(MediaAssets::BannerPicture());
 }
 
 Qt::WindowFlags MainWindow::Flags() {

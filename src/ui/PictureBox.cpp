@@ -1,5 +1,9 @@
 #include "ui/PictureBox.h"
 
+#include "media/GifFrameDelays.h"
+
+#include <QBuffer>
+#include <QImageReader>
 #include <QPainter>
 
 #include <algorithm>
@@ -22,15 +26,37 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent), background_(palette()
 }
 
 void PictureBox::SetPicture(const QByteArray& imageBytes) {
-    ShowPicture(DecodedPicture::Decode(imageBytes));
-}
-
-void PictureBox::ShowPicture(DecodedPicture picture) {
     ClearPicture();
-    frames_ = std::move(picture.frames);
-    loopsLeft_ = picture.loops;
+    QBuffer buffer;
+    buffer.setData(imageBytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    // The GIF reader hands out whole frames, each already composed over the
+    // frames before it, so a frame can be drawn on its own.
+    while (reader.canRead()) {
+        const int delay = reader.nextImageDelay();
+        QImage image = reader.read();
+        if (image.isNull()) {
+            break;
+        }
+        frames_.push_back({std::move(image), delay > 0 ? delay : kZeroDelayFrameMs});
+    }
+    UseStoredGifDelays(imageBytes);
+    loopsLeft_ = reader.loopCount() == 0 ? -1 : reader.loopCount();
     StartAnimation();
     update();
+}
+
+void PictureBox::UseStoredGifDelays(const QByteArray& imageBytes) {
+    // The reader reports a stored delay of 0 as 100 ms; the file's own values
+    // tell such frames apart from frames that really ask for 100 ms.
+    const std::vector<int> stored = GifFrameDelays(imageBytes);
+    if (stored.size() != frames_.size()) {
+        return;
+    }
+    for (std::size_t i = 0; i < frames_.size(); ++i) {
+        frames_[i].delayMs = stored[i] > 0 ? stored[i] * kMsPerGifDelayUnit : kZeroDelayFrameMs;
+    }
 }
 
 void PictureBox::ClearPicture() {

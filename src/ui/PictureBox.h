@@ -1,7 +1,5 @@
 #pragma once
 
-#include "media/DecodedPicture.h"
-
 #include <QByteArray>
 #include <QColor>
 #include <QElapsedTimer>
@@ -29,8 +27,6 @@ public:
     // Decodes `imageBytes` (any format Qt reads) and shows it; bytes that do not
     // decode leave the box empty.
     void SetPicture(const QByteArray& imageBytes);
-    // Shows a picture decoded beforehand.
-    void ShowPicture(DecodedPicture picture);
     void ClearPicture();
     // The frame shown now; a null image when the box is empty.
     QImage CurrentFrame() const;
@@ -38,6 +34,9 @@ public:
     void SetBackgroundColour(const QColor& colour);
 
     void SetOverlay(Overlay overlay);
+
+    static constexpr int kZeroDelayFrameMs = 50;
+    static constexpr int kMsPerGifDelayUnit = 10;
 
 Q_SIGNALS:
     // An animated picture moved on to the frame `index`.
@@ -47,8 +46,12 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    using Frame = DecodedPicture::Frame;
+    struct Frame {
+        QImage image;
+        int delayMs;
+    };
 
+    void UseStoredGifDelays(const QByteArray& imageBytes);
     void StartAnimation();
     void ShowNextFrame();
     void ScheduleNextFrame();

@@ -147,7 +147,7 @@ TEST_F(SplashAnimationTest, CellsTurnOrangeEveryFiftyMsAndAllBeforeTheFirstTick)
         const int frame = static_cast<int>(i) + 1;
         EXPECT_EQ(shot.index, frame);
         EXPECT_EQ(OrangeRuns(shot.image, row), frame) << "frame " << frame;
-        EXPECT_GE(shot.atMs, frame * DecodedPicture::kZeroDelayFrameMs - 1) << "frame " << frame;
+        EXPECT_GE(shot.atMs, frame * PictureBox::kZeroDelayFrameMs - 1) << "frame " << frame;
     }
     // The pass starts over with every cell blue.
     if (beforeTick.size() > 16) {
