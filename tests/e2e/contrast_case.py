@@ -6,7 +6,6 @@ them, as WCAG asks of body text. The grey digit counters are among them."""
 
 import os
 import sys
-import time
 
 import e2e
 
@@ -66,9 +65,11 @@ def splash_gone(session):
 def check_theme(executable, theme):
     with e2e.Session(executable, {"QT_QPA_PLATFORMTHEME": "gtk3", "GTK_THEME": theme}) as session:
         session.wait_window()
+        # The splash shows once the window is up, over the texts; they are
+        # measured once it has come and gone.
+        session.wait_until(lambda: not splash_gone(session))
         session.wait_until(lambda: splash_gone(session))
-        time.sleep(0.3)
-        shot = session.screenshot()
+        shot = session.settled_screenshot()
         failures = []
         for box in TEXT_BOXES:
             ratio, background = text_contrast(session, shot, box)

@@ -181,6 +181,22 @@ class Session:
     def screenshot(self):
         return Screenshot(self.display)
 
+    def settled_screenshot(self, timeout=20, interval=0.3):
+        """A screenshot once the screen has stopped changing: two in a row
+        alike, so that a slow build has repainted what a closed window
+        uncovered. A blinking text cursor keeps still between two shots often
+        enough."""
+        previous = self.screenshot()
+
+        def settled():
+            nonlocal previous
+            shot = self.screenshot()
+            same = shot._data == previous._data
+            previous = shot
+            return shot if same else None
+
+        return self.wait_until(settled, timeout=timeout, interval=interval)
+
     def screenshot_pixel(self, x, y):
         """The pixel at client coordinates (x, y) of the main window."""
         return self.screenshot().pixel(self.origin[0] + x, self.origin[1] + y)
