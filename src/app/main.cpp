@@ -3,7 +3,7 @@
 #include "app/CommandLine.h"
 #include "app/DisplayOpening.h"
 #include "app/QtTranslation.h"
-#include "ui/FontWarmup.h"
+#include "ui/StartupWarmup.h"
 
 #include <QApplication>
 
@@ -28,7 +28,7 @@ int main(int argc, char* argv[]) {
     }
     std::unique_ptr<QApplication> app;
     {
-        const FontWarmup fonts;
+        const StartupWarmup warmup;
         app = DisplayOpening::Open(argc, argv);
     }
     const QtTranslation chineseQtTexts;

@@ -1,5 +1,8 @@
 #include "media/MediaAssets.h"
 
+#include "media/StoredPixels.h"
+
+#include <QPixmap>
 #include <QResource>
 #include <QSize>
 #include <QString>
@@ -27,15 +30,17 @@ QByteArray EmbeddedBytes(const QString& name) {
 }
 
 // The program icon at the given sizes. The files are named with their sizes
-// and read only when a size is asked for.
+// and read only when a size is asked for; the icon's own size is read from its
+// stored pixels.
 QIcon ProgramIconAt(std::span<const int> sizes) {
     RegisterMediaResources();
     QIcon icon;
     for (const int size : sizes) {
-        const QString name = size == MediaAssets::kProgramIconSize
-                                 ? QStringLiteral(":/media/penguin.png")
-                                 : QStringLiteral(":/media/icons/%1x%1.png").arg(size);
-        icon.addFile(name, QSize(size, size));
+        if (size == MediaAssets::kProgramIconSize) {
+            icon.addPixmap(QPixmap::fromImage(MediaAssets::ProgramIconImage()));
+        } else {
+            icon.addFile(QStringLiteral(":/media/icons/%1x%1.png").arg(size), QSize(size, size));
+        }
     }
     return icon;
 }
@@ -51,6 +56,14 @@ QByteArray MediaAssets::DigitPicture(int digit) {
 
 QByteArray MediaAssets::BannerPicture() {
     return EmbeddedBytes(QStringLiteral("banner.gif"));
+}
+
+QImage MediaAssets::BannerImage() {
+    return StoredPixels::Read(EmbeddedBytes(QStringLiteral("banner.pixels")));
+}
+
+QImage MediaAssets::ProgramIconImage() {
+    return StoredPixels::Read(EmbeddedBytes(QStringLiteral("penguin.pixels")));
 }
 
 QByteArray MediaAssets::LoadingPicture() {

@@ -2,12 +2,13 @@
 
 #include <QByteArray>
 #include <QIcon>
+#include <QImage>
 
 #include <array>
 
-// The pictures and sounds carried inside the executable. Every accessor
-// returns a read-only view of the embedded bytes, valid for the whole life of
-// the process; nothing is read from disk.
+// The pictures and sounds carried inside the executable. Every accessor of
+// bytes returns a read-only view of the embedded bytes, valid for the whole
+// life of the process; nothing is read from disk.
 class MediaAssets {
 public:
     MediaAssets() = delete;
@@ -22,10 +23,14 @@ public:
     static QByteArray DigitPicture(int digit);
     // 444 x 60 GIF89a banner with the slogan.
     static QByteArray BannerPicture();
+    // The banner's pixels, as BannerPicture decodes, read without a decoder.
+    static QImage BannerImage();
     // 355 x 127 animated GIF89a of the loading splash (17 frames, looping).
     static QByteArray LoadingPicture();
     // The 48 x 48 program icon with alpha, as PNG bytes.
     static QByteArray ProgramIconPng();
+    // The icon's pixels, as ProgramIconPng decodes, read without a decoder.
+    static QImage ProgramIconImage();
     // The program icon ready for a window, at every size of
     // kProgramIconSizes (needs a QGuiApplication).
     static QIcon ProgramIcon();

@@ -2,8 +2,8 @@
 
 #include "dashboard/DashboardFormats.h"
 #include "ui/DigitRowReadout.h"
+#include "ui/FlatProgressBar.h"
 #include "ui/PictureBox.h"
-#include "ui/RepaintingProgressBar.h"
 #include "ui/ResultListAccessible.h"
 #include "ui/ResultListModel.h"
 #include "ui/ResultListView.h"
@@ -36,12 +36,6 @@ using ControlLayout::ReportListRow;
 using ControlLayout::StatusBarRow;
 using ControlLayout::TimerRow;
 using ControlLayout::WindowGeometry;
-
-// The bar sits under a white percentage label: a dark groove and a mid-blue
-// fill keep white text legible over the empty and the filled part alike.
-constexpr const char* kProgressBarStyle =
-    "QProgressBar { border: 1px solid #7a7a7a; background: #3b4150; }"
-    "QProgressBar::chunk { background: #2f6fd6; }";
 
 QColor ColourOf(int value, const QWidget& window) {
     if (value == ControlLayout::kFaceColour) {
@@ -117,12 +111,11 @@ QPushButton* ControlFactory::Make(QWidget& parent, const ButtonRow& row) {
 }
 
 QProgressBar* ControlFactory::Make(QWidget& parent, const ProgressBarRow& row) {
-    auto* bar = new RepaintingProgressBar(&parent);
+    auto* bar = new FlatProgressBar(&parent);
     bar->setRange(0, kProgressFull);
     bar->setValue(0);
     bar->setTextVisible(false);
     bar->setOrientation(Qt::Horizontal);
-    bar->setStyleSheet(QString::fromLatin1(kProgressBarStyle));
     bar->setFocusPolicy(Qt::NoFocus);
     return Place(bar, row.name, row.box, row.accessibleName);
 }

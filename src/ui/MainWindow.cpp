@@ -9,7 +9,7 @@ MainWindow::MainWindow(const ResultStore& store)
     ControlFactory make(*this, ControlLayout::kMainWindow, &store);
     ControlSlot::MakeAll(ui_.table, make);
     make.Finish();
-    ui_.banner->SetPicture(MediaAssets::BannerPicture());
+    ui_.banner->SetPicture(MediaAssets::BannerImage());
 }
 
 Qt::WindowFlags MainWindow::Flags() {

@@ -47,6 +47,15 @@ void PictureBox::SetPicture(const QByteArray& imageBytes) {
     update();
 }
 
+void PictureBox::SetPicture(const QImage& still) {
+    ClearPicture();
+    if (!still.isNull()) {
+        frames_.push_back({still, kZeroDelayFrameMs});
+    }
+    loopsLeft_ = 0;
+    update();
+}
+
 void PictureBox::UseStoredGifDelays(const QByteArray& imageBytes) {
     // The reader reports a stored delay of 0 as 100 ms; the file's own values
     // tell such frames apart from frames that really ask for 100 ms.

@@ -27,6 +27,8 @@ public:
     // Decodes `imageBytes` (any format Qt reads) and shows it; bytes that do not
     // decode leave the box empty.
     void SetPicture(const QByteArray& imageBytes);
+    // Shows `still`, a picture of one frame that is already decoded.
+    void SetPicture(const QImage& still);
     void ClearPicture();
     // The frame shown now; a null image when the box is empty.
     QImage CurrentFrame() const;

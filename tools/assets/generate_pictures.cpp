@@ -3,10 +3,15 @@
 //   banner.gif               444 x 60 banner with the slogan, GIF89a
 //   loading.gif              355 x 127 loading animation, 17 frames, GIF89a
 //   penguin.png, penguin.ico 48 x 48 program icon with alpha
+//   banner.pixels, penguin.pixels  the banner and the 48-pixel icon decoded
+//                            from the files above (media/StoredPixels.h), which
+//                            the main window reads without a decoder
 // and, into a second folder, the desktop icons of the hicolor theme:
 //   16x16.png … 256x256.png  the program icon drawn at 16, 32, 64, 128 and 256
 // Pictures are drawn with QPainter (WenQuanYi Micro Hei for the Chinese text)
 // and encoded with giflib. Run it through tools/assets/generate-all.sh.
+#include "media/StoredPixels.h"
+
 #include <gif_lib.h>
 
 #include <QColor>
@@ -132,6 +137,20 @@ void WriteFile(const QString& path, const Bytes& bytes) {
         throw std::runtime_error("cannot write " + path.toStdString());
     }
     std::printf("wrote %s (%zu bytes)\n", qPrintable(path), bytes.size());
+}
+
+// Decodes the picture just written to `source` and writes its pixels beside
+// it, so that the two hold the same picture.
+void WriteDecodedPixels(const QString& source, const QString& target) {
+    QFile file(source);
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw std::runtime_error("cannot read " + source.toStdString());
+    }
+    const QByteArray pixels = StoredPixels::Of(QImage::fromData(file.readAll()));
+    if (pixels.isEmpty()) {
+        throw std::runtime_error("cannot decode " + source.toStdString());
+    }
+    WriteFile(target, Bytes(pixels.begin(), pixels.end()));
 }
 
 // ------------------------------------------------------------ colour helpers
@@ -734,6 +753,10 @@ int main(int argc, char** argv) {
             throw std::runtime_error("cannot write penguin.png");
         }
         WriteFile(folder + QStringLiteral("penguin.ico"), IconFile(icon));
+        WriteDecodedPixels(folder + QStringLiteral("banner.gif"),
+                           folder + QStringLiteral("banner.pixels"));
+        WriteDecodedPixels(folder + QStringLiteral("penguin.png"),
+                           folder + QStringLiteral("penguin.pixels"));
         WriteDesktopIcons(icons);
         if (!previews.isEmpty()) {
             bannerPreview.scaled(888, 120).save(previews + QStringLiteral("banner-preview.png"));

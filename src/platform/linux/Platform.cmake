@@ -58,11 +58,14 @@ else()
     list(APPEND VELQUIN_PLATFORM_UI_SOURCES ${posix_dir}/PlainWindowCaption.cpp)
 endif()
 
-# The font configuration is read ahead while the application object is made.
-if(FONTCONFIG_FOUND)
-    list(APPEND VELQUIN_PLATFORM_UI_SOURCES ${linux_dir}/FontconfigWarmup.cpp)
-    list(APPEND VELQUIN_PLATFORM_UI_LIBS PkgConfig::FONTCONFIG)
+# The font configuration and the session bus are opened ahead while the
+# application object is made.
+find_package(Qt6 QUIET COMPONENTS DBus)
+if(FONTCONFIG_FOUND AND TARGET Qt6::DBus)
+    list(APPEND VELQUIN_PLATFORM_UI_SOURCES ${linux_dir}/LinuxStartupWarmup.cpp)
+    list(APPEND VELQUIN_PLATFORM_UI_LIBS PkgConfig::FONTCONFIG Qt6::DBus)
 else()
-    message(WARNING "fontconfig (libfontconfig-dev) not found: fonts are read when first used")
-    list(APPEND VELQUIN_PLATFORM_UI_SOURCES ${posix_dir}/NoFontWarmup.cpp)
+    message(WARNING "fontconfig (libfontconfig-dev) or Qt D-Bus not found: fonts are read and the"
+                    " session bus opened when first used")
+    list(APPEND VELQUIN_PLATFORM_UI_SOURCES ${posix_dir}/NoStartupWarmup.cpp)
 endif()

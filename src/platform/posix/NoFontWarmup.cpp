@@ -1,6 +1,0 @@
-#include "ui/FontWarmup.h"
-
-// Nothing to read ahead: no thread.
-FontWarmup::FontWarmup() = default;
-
-FontWarmup::~FontWarmup() = default;

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QColor>
+#include <QProgressBar>
+
+class QPaintEvent;
+
+// A smooth horizontal bar drawn flat, whatever the style: a one-pixel grey
+// border around a dark track, filled in blue from the left in proportion to
+// the value. The percentage label that lies over it is white, so both the
+// track and the fill stay dark. The bar paints itself rather than through a
+// style sheet, which Qt would parse and apply while the window is made.
+//
+// It repaints its whole face whenever its value changes. QProgressBar leaves
+// out repaints for steps it judges too small to show; with a label lying over
+// the bar, the label's own partial repaints then count as the bar having been
+// painted, and the fill outside the label stays where it was.
+class FlatProgressBar final : public QProgressBar {
+    Q_OBJECT
+public:
+    explicit FlatProgressBar(QWidget* parent = nullptr);
+
+    static constexpr QColor kBorder{0x7a, 0x7a, 0x7a};
+    static constexpr QColor kTrack{0x3b, 0x41, 0x50};
+    static constexpr QColor kFill{0x2f, 0x6f, 0xd6};
+
+    // The filled part of the track, from its left edge.
+    QRect FillRect() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void RepaintWholeBar();
+};
