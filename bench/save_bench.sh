@@ -11,7 +11,9 @@
 # ratio counts, printed with its spread (lowest and highest). Whole processes
 # are timed: start-up, and the save's final fdatasync, which is part of its
 # promise (the file is on the disk when the save says it is saved), count;
-# dd's direct writes need none.
+# dd's direct writes need none. Each timed run starts after an untimed sync,
+# so that none of them pays for the flush of what the run before it left in
+# the disk's cache.
 # Goal: the median ratio at most 1.0 for both.
 # VELQUIN_SAVE_BENCH_ROWS and VELQUIN_SAVE_BENCH_PAIRS set a smaller run.
 set -euo pipefail
@@ -45,6 +47,11 @@ check_save() {  # the file each save leaves: size, first and last lines
     stat -c %s "$work/save.txt"
 }
 
+settled() {  # a command, timed after every earlier write has reached the disk
+    sync
+    seconds_of "$@"
+}
+
 dd_direct() {  # bytes; the file is removed outside the timing, as the save's is
     dd if=/dev/zero of="$work/dd.bin" bs=8M iflag=count_bytes count="$1" oflag=direct status=none
 }
@@ -62,11 +69,11 @@ measure() {  # name, then the save's function
     local name=$1 save=$2 bytes=0 limit synced program ratios=() synced_ratios=() dd_times=() save_times=()
     for _ in $(seq "$pairs"); do
         [ "$bytes" -gt 0 ] || { "$save"; bytes=$(check_save); rm -f "$work/save.txt"; }
-        limit=$(seconds_of dd_direct "$bytes")
+        limit=$(settled dd_direct "$bytes")
         rm -f "$work/dd.bin"
-        synced=$(seconds_of dd_synced "$bytes")
+        synced=$(settled dd_synced "$bytes")
         rm -f "$work/dd.bin"
-        program=$(seconds_of "$save")
+        program=$(settled "$save")
         [ "$(check_save)" -eq "$bytes" ] || { echo "$name: size changed" >&2; exit 1; }
         rm -f "$work/save.txt"
         dd_times+=("$limit")
