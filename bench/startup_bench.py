@@ -28,10 +28,14 @@ import sys
 import tempfile
 
 def start_xvfb():
+    # -noreset: a desktop's display server stays up between two starts of a
+    # program, while a bare Xvfb resets each time its last client leaves,
+    # so that every start would meet a server just made again (and a start
+    # that came during the reset would find no display).
     read_end, write_end = os.pipe()
     process = subprocess.Popen(
         ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
-         "-nolisten", "tcp"],
+         "-nolisten", "tcp", "-noreset"],
         pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(write_end)
     with os.fdopen(read_end, "rb") as pipe:
