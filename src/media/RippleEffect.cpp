@@ -38,18 +38,28 @@ RippleEffect::RippleEffect(QObject* parent) : QObject(parent) {
 void RippleEffect::Attach(QWidget* target, const QImage& picture, int frameIntervalMs) {
     Clear();
     target_ = target;
-    picture_ = picture.convertToFormat(QImage::Format_ARGB32);
+    // The water, and the picture in the format the refraction reads, are made
+    // when the first ripple drops: a picture nobody touches costs nothing.
+    picture_ = picture;
+    timer_.setInterval(std::max(1, frameIntervalMs));
+}
+
+void RippleEffect::MakeWater() {
+    if (!current_.empty()) {
+        return;
+    }
+    picture_ = picture_.convertToFormat(QImage::Format_ARGB32);
     frame_ = picture_;
     const auto cells = static_cast<std::size_t>(Width()) * static_cast<std::size_t>(Height());
     previous_.assign(cells, 0);
     current_.assign(cells, 0);
-    timer_.setInterval(std::max(1, frameIntervalMs));
 }
 
 void RippleEffect::DropRipple(int x, int y, int size, int strength) {
     if (!IsAttached() || size <= 0 || strength == 0) {
         return;
     }
+    MakeWater();
     const int radius = size;
     for (int dy = -radius; dy <= radius; ++dy) {
         for (int dx = -radius; dx <= radius; ++dx) {

@@ -40,6 +40,7 @@ private:
     QImage CurrentFrame() const { return still_ ? picture_ : frame_; }
     int Width() const { return picture_.width(); }
     int Height() const { return picture_.height(); }
+    void MakeWater();
     void PropagateWave();
     void Refract();
     void SettleIfCalm();
