@@ -7,8 +7,12 @@ FlatProgressBar::FlatProgressBar(QWidget* parent) : QProgressBar(parent) {
     connect(this, &QProgressBar::valueChanged, this, &FlatProgressBar::RepaintWholeBar);
 }
 
+QRect FlatProgressBar::Track() const {
+    return rect().adjusted(1, 1, -1, -1);
+}
+
 QRect FlatProgressBar::FillRect() const {
-    const QRect track = rect().adjusted(1, 1, -1, -1);
+    const QRect track = Track();
     const qint64 span = qint64{maximum()} - minimum();
     if (span <= 0 || value() <= minimum()) {
         return {track.topLeft(), QSize(0, track.height())};
@@ -22,7 +26,7 @@ QRect FlatProgressBar::FillRect() const {
 void FlatProgressBar::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.fillRect(rect(), kBorder);
-    painter.fillRect(rect().adjusted(1, 1, -1, -1), kTrack);
+    painter.fillRect(Track(), kTrack);
     painter.fillRect(FillRect(), kFill);
 }
 

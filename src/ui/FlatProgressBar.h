@@ -31,5 +31,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Inside the border.
+    QRect Track() const;
     void RepaintWholeBar();
 };
