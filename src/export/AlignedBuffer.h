@@ -1,8 +1,9 @@
 #pragma once
 
+#include "export/BlockMemory.h"
+
 #include <cstddef>
 #include <memory>
-#include <new>
 #include <span>
 
 // A block of bytes whose start and size are multiples of kAlignment, as writes
@@ -12,18 +13,19 @@ public:
     static constexpr std::size_t kAlignment = 4096;
 
     explicit AlignedBuffer(std::size_t bytes)
-        : size_((bytes + kAlignment - 1) / kAlignment * kAlignment),
-          data_(static_cast<char*>(::operator new[](size_, std::align_val_t{kAlignment}))) {}
+        : data_(BlockMemory::Allocate(RoundedUp(bytes), kAlignment), Release{RoundedUp(bytes)}) {}
 
-    std::span<char> Bytes() const { return {data_.get(), size_}; }
+    std::span<char> Bytes() const { return {data_.get(), data_.get_deleter().size}; }
 
 private:
+    static constexpr std::size_t RoundedUp(std::size_t bytes) {
+        return (bytes == 0 ? 1 : (bytes + kAlignment - 1) / kAlignment) * kAlignment;
+    }
+
     struct Release {
-        void operator()(char* bytes) const {
-            ::operator delete[](bytes, std::align_val_t{kAlignment});
-        }
+        std::size_t size;
+        void operator()(char* bytes) const { BlockMemory::Release(bytes, size, kAlignment); }
     };
 
-    std::size_t size_;
     std::unique_ptr<char[], Release> data_;
 };

@@ -12,6 +12,7 @@ add_link_options($<$<CONFIG:Release>:-s>)
 set(VELQUIN_PLATFORM_CORE_SOURCES
     ${windows_dir}/SystemReplacementFile.cpp
     ${windows_dir}/SystemTick.cpp
+    ${windows_dir}/WindowsBlockMemory.cpp
     ${windows_dir}/WindowsDeviceNames.cpp ${windows_dir}/WindowsDeviceNames.h
     ${windows_dir}/WindowsErrorCodes.cpp ${windows_dir}/WindowsErrorCodes.h
     ${windows_dir}/WindowsErrorOutcome.cpp
