@@ -55,6 +55,20 @@ qint64 HugePageKilobytesAt(const void* address) {
     return -1;
 }
 
+// How often the kernel, asked for a huge page at a fault, had none to give.
+qint64 HugePageFallbacks() {
+    QFile counters(QStringLiteral("/proc/vmstat"));
+    if (!counters.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    for (const QByteArray& line : counters.readAll().split('\n')) {
+        if (line.startsWith("thp_fault_fallback ")) {
+            return line.mid(19).trimmed().toLongLong();
+        }
+    }
+    return -1;
+}
+
 }  // namespace
 
 TEST(LinuxBlockMemory, LargeBlockStartsOnAHugePageBoundary) {
@@ -67,7 +81,12 @@ TEST(LinuxBlockMemory, LargeBlockIsBackedByHugePages) {
     if (setting.isEmpty() || setting == "never") {
         GTEST_SKIP() << "transparent huge pages are off on this machine";
     }
+    const qint64 fallbacksBefore = HugePageFallbacks();
     const AlignedBuffer block(std::size_t{8} << 20);
     std::memset(block.Bytes().data(), '7', block.Bytes().size());
-    EXPECT_GT(HugePageKilobytesAt(block.Bytes().data()), 0);
+    const qint64 hugeKilobytes = HugePageKilobytesAt(block.Bytes().data());
+    if (hugeKilobytes == 0 && HugePageFallbacks() > fallbacksBefore) {
+        GTEST_SKIP() << "the kernel asked for huge pages but had none free";
+    }
+    EXPECT_GT(hugeKilobytes, 0);
 }
