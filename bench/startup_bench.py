@@ -17,7 +17,12 @@ benchmark under dbus-run-session for a desktop session's figure, or give
 DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent after -- for one without the
 bridge's bus.
 
-usage: startup_bench.py <build folder> [-- extra environment NAME=VALUE ...]
+With --earlier PROGRAM, a third program (an earlier build of this one, made
+by tools/earlier_program.sh) takes its turn in every round as well, and its
+ratio is printed beside the program's: the same measure of both builds on the
+same display at the same time.
+
+usage: startup_bench.py <build folder> [--earlier PROGRAM] [-- extra environment NAME=VALUE ...]
 """
 
 import os
@@ -63,13 +68,18 @@ def timed_start(probe, title, program, env):
 
 
 def main():
-    build = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else "build/release")
-    extra = dict(item.split("=", 1) for item in sys.argv[3:]) if "--" in sys.argv[2:3] else {}
+    arguments = sys.argv[1:]
+    build = pathlib.Path(arguments.pop(0) if arguments else "build/release")
+    earlier = None
+    if arguments[:1] == ["--earlier"] and len(arguments) >= 2:
+        earlier = pathlib.Path(arguments[1])
+        arguments = arguments[2:]
+    extra = dict(item.split("=", 1) for item in arguments[1:]) if arguments[:1] == ["--"] else {}
     pairs = int(os.environ.get("VELQUIN_STARTUP_BENCH_PAIRS", "40"))
     probe = build / "bench" / "startup_probe"
     bare = build / "bench" / "bare_window"
     program = build / "src" / "velquin"
-    for path in (probe, bare, program):
+    for path in (probe, bare, program, *([earlier] if earlier else [])):
         if not os.access(path, os.X_OK):
             sys.exit(f"{path} not built (cmake --build --target velquin_benchmarks)")
     title = window_title(build)
@@ -81,11 +91,14 @@ def main():
             env.update(extra)
             runs = {"program": [], "bare": []}
             starts = {"program": (title, str(program)), "bare": ("Bare Qt window", str(bare))}
+            if earlier:
+                runs["earlier"] = []
+                starts["earlier"] = (title, str(earlier))
             # One start of each first, unmeasured: the file cache is warm for both.
             for name in runs:
                 timed_start(probe, *starts[name], env)
             for pair in range(pairs):
-                order = ("program", "bare") if pair % 2 == 0 else ("bare", "program")
+                order = list(runs) if pair % 2 == 0 else list(reversed(runs))
                 for name in order:
                     runs[name].append(timed_start(probe, *starts[name], env))
     finally:
@@ -99,6 +112,14 @@ def main():
           f"program {median_program:.0f} ms, bare Qt window {median_bare:.0f} ms")
     print(f"program / bare window: median {median_ratio:.2f}, spread {ratios[0]:.2f} to "
           f"{ratios[-1]:.2f} (goal: median <= 1.15)")
+    if earlier:
+        earlier_ratios = sorted(e / b for e, b in zip(runs["earlier"], runs["bare"]))
+        against_earlier = sorted(p / e for p, e in zip(runs["program"], runs["earlier"]))
+        print(f"earlier build: median {statistics.median(runs['earlier']):.0f} ms, / bare window: "
+              f"median {statistics.median(earlier_ratios):.2f}, spread {earlier_ratios[0]:.2f} to "
+              f"{earlier_ratios[-1]:.2f}")
+        print(f"program / earlier build: median {statistics.median(against_earlier):.2f}, spread "
+              f"{against_earlier[0]:.2f} to {against_earlier[-1]:.2f} ({earlier})")
     bus = os.environ.get("DBUS_SESSION_BUS_ADDRESS", "none (autolaunched)")
     print(f"session bus: {extra.get('DBUS_SESSION_BUS_ADDRESS', bus)}")
     if extra:
