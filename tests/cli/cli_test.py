@@ -8,7 +8,10 @@ are skipped when that is not allowed (not root).
 """
 
 import contextlib
+import ctypes
 import os
+import platform
+import re
 import pty
 import select
 import signal
@@ -251,10 +254,24 @@ def run_as_nobody(command, **kwargs):
     return ["setpriv", f"--reuid={NOBODY}", f"--regid={NOBODY}", "--clear-groups", *command]
 
 
-def stop_children(strace_pid, signal_number):
+def children_of(strace_pid):
     with open(f"/proc/{strace_pid}/task/{strace_pid}/children") as f:
-        for pid in f.read().split():
-            os.kill(int(pid), signal_number)
+        return [int(pid) for pid in f.read().split()]
+
+
+def stop_children(strace_pid, signal_number):
+    for pid in children_of(strace_pid):
+        os.kill(pid, signal_number)
+
+
+TGKILL = {"x86_64": 234, "aarch64": 131}.get(platform.machine())
+
+
+def signal_thread(process_id, thread_id, signal_number):
+    """Sends a signal to one thread of a process (tgkill), not to the process."""
+    libc = ctypes.CDLL(None, use_errno=True)
+    if libc.syscall(TGKILL, process_id, thread_id, signal_number) != 0:
+        raise OSError(ctypes.get_errno(), f"tgkill {process_id} {thread_id}")
 
 
 class SavedUnderTrace:
@@ -264,17 +281,25 @@ class SavedUnderTrace:
     from its folder's handle). The signal takes effect once that call is done.
     strace's report comes through a pipe of its own."""
 
-    def __init__(self, args, syscall, sig, when=1, path=None, as_nobody=False, cwd=None):
+    def __init__(self, args, syscall, sig, when=1, path=None, as_nobody=False, cwd=None,
+                 name_files=False):
         report, self.report_end = os.pipe()
         command = ["strace", "-f", "-qq", "-o", f"/dev/fd/{self.report_end}",
                    "-e", f"trace={syscall}", "-e", f"inject={syscall}:signal={sig}:when={when}"]
+        if name_files:
+            command.append("-y")  # each descriptor with the file it stands for
         if path is not None:
             command += ["-P", path]
         program = [PROGRAM, *args]
         command += run_as_nobody(program) if as_nobody else program
+        # LeakSanitizer cannot work under ptrace; a sanitized build checks for
+        # leaks in the runs that are not traced.
+        environment = dict(os.environ)
+        environment["ASAN_OPTIONS"] = ":".join(
+            filter(None, [os.environ.get("ASAN_OPTIONS"), "detect_leaks=0"]))
         self.process = subprocess.Popen(command,
                                         stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                                        cwd=cwd, pass_fds=(self.report_end,))
+                                        cwd=cwd, pass_fds=(self.report_end,), env=environment)
         os.close(self.report_end)
         self.report = os.fdopen(report, "rb")
 
@@ -287,6 +312,35 @@ class SavedUnderTrace:
 
     def resume(self):
         stop_children(self.process.pid, signal.SIGCONT)
+
+    def interrupt_after_writes_into(self, folder, count):
+        """For a run held by SIGSTOP after every `write` (with name_files):
+        lets the program go on after each one, and sends SIGINT to the thread
+        that made the `count`-th write into a file of `folder` while it is
+        held there, so that the interrupt comes before its next step. Writes
+        to anything else, such as the probes that a sanitizer writes into a
+        pipe, are not counted. Returns whether that write came."""
+        prefix = os.fsencode(os.path.join(folder, ""))
+        written_into = {}  # thread -> the file of its last write
+        seen = 0
+        held = False
+        for line in self.report:
+            thread, _, event = line.partition(b" ")
+            event = event.lstrip()
+            write = re.match(rb"write\(\d+<([^>]*)>", event)
+            if write:
+                written_into[thread] = write[1]
+            elif event.startswith(b"--- SIGSTOP "):
+                held = True
+                if written_into.pop(thread, b"").startswith(prefix):
+                    seen += 1
+                    if seen == count:
+                        signal_thread(children_of(self.process.pid)[0], int(thread),
+                                      signal.SIGINT)
+            elif held and event.startswith(b"--- stopped by SIGSTOP ---"):
+                held = False
+                self.resume()
+        return seen >= count
 
     def finish(self):
         out, err = self.process.communicate(timeout=120)
@@ -329,13 +383,19 @@ class SaveFaults(SaveFolder, unittest.TestCase):
             ("after the sync", "fdatasync", 1, 130),
             ("after the commit", "renameat2", 1, 0),
         ]
+        arguments = [*self.ROWS, "--quiet", "-o", "old.txt"]
         for stage, syscall, when, status in cases:
             with self.subTest(stage=stage):
                 self.place_old_file()
-                traced = SavedUnderTrace([*self.ROWS, "--quiet", "-o", "old.txt"], syscall,
-                                         "SIGINT", when,
-                                         path="old.txt" if syscall == "newfstatat" else None,
-                                         cwd=self.folder)
+                if syscall == "write":
+                    # Held after every write; only the writes into the folder count.
+                    traced = SavedUnderTrace(arguments, "write", "SIGSTOP", "1+",
+                                             cwd=self.folder, name_files=True)
+                    self.assertTrue(traced.interrupt_after_writes_into(self.folder, when))
+                else:
+                    traced = SavedUnderTrace(arguments, syscall, "SIGINT", when,
+                                             path="old.txt" if syscall == "newfstatat" else None,
+                                             cwd=self.folder)
                 self.assertEqual(traced.finish(), (status, b"", b""))
                 if status == 0:
                     self.assertTrue(read(self.old) == new_text)
