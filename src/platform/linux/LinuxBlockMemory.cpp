@@ -14,8 +14,10 @@ constexpr std::size_t kLargePage = std::size_t{2} << 20;
 
 constexpr std::size_t kPage = 4096;
 
-bool IsLarge(std::size_t bytes) {
-    return bytes >= kLargePage;
+// Whether a block of `bytes` is mapped on its own, on a huge-page boundary;
+// any other comes from the heap.
+bool IsMapped(std::size_t bytes, std::size_t alignment) {
+    return bytes >= kLargePage && alignment <= kLargePage;
 }
 
 // Mappings end on a page boundary.
@@ -48,7 +50,7 @@ char* MapOnLargePageBoundary(std::size_t wanted) {
 }  // namespace
 
 char* BlockMemory::Allocate(std::size_t bytes, std::size_t alignment) {
-    if (!IsLarge(bytes) || alignment > kLargePage) {
+    if (!IsMapped(bytes, alignment)) {
         return static_cast<char*>(::operator new[](bytes, std::align_val_t{alignment}));
     }
     char* const start = MapOnLargePageBoundary(bytes);
@@ -61,7 +63,7 @@ void BlockMemory::Release(char* start, std::size_t bytes, std::size_t alignment)
     if (start == nullptr) {
         return;
     }
-    if (!IsLarge(bytes) || alignment > kLargePage) {
+    if (!IsMapped(bytes, alignment)) {
         ::operator delete[](start, std::align_val_t{alignment});
         return;
     }
