@@ -34,14 +34,14 @@ int main(int argc, char** argv) {
     SaveWriter writer({{0, kFirst, rows}}, SaveKind::MailboxAddresses, QByteArray(kMailDomain));
 
     const auto start = std::chrono::steady_clock::now();
-    QFuture<SaveOutcome> save =
+    QFuture<SaveResult> save =
         StartBackgroundSave(std::move(writer), path, std::make_shared<std::atomic<bool>>(false));
     save.waitForFinished();
     const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
 
-    const SaveOutcome outcome = BackgroundSaveOutcome(save);
-    if (outcome != SaveOutcome::Saved) {
-        std::fprintf(stderr, "save failed: %s\n", qPrintable(SaveFailureMessage(outcome)));
+    const SaveResult result = BackgroundSaveResult(save);
+    if (result.Outcome() != SaveOutcome::Saved) {
+        std::fprintf(stderr, "save failed: %s\n", qPrintable(result.Message()));
         return 1;
     }
     std::printf("%.3f %lld\n", seconds.count(),

@@ -2,6 +2,7 @@
 
 #include "app/AppAssembly.h"
 #include "app/ModuleState.h"
+#include "export/FileSizeLimit.h"
 #include "media/SoundOutput.h"
 #include "ui/LightFace.h"
 #include "ui/QtSettingsFiles.h"
@@ -18,6 +19,7 @@
 
 int Application::Run() {
     MoveToProgramFolder();
+    FileSizeLimit::FailWritesInsteadOfEnding();
     KeepNoQtSettingsFiles();
     KeepLightFace();
     ModuleState module;

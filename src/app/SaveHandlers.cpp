@@ -11,6 +11,7 @@
 #include <QProgressDialog>
 #include <QWidget>
 
+#include <new>
 #include <optional>
 #include <utility>
 
@@ -54,7 +55,11 @@ void SaveHandlers::Save(SaveKind kind) {
         prompts_.ShowMessage(&window_, WindowTexts::kNothingToSaveMessage.toString());
         return;
     }
-    SaveWriter writer = SaveWriter::FromStore(store_, kind);
+    std::optional<SaveWriter> writer = Snapshot(kind);
+    if (!writer) {
+        Report(SaveOutcome::OutOfMemory);
+        return;
+    }
     const QString chosen = prompts_.AskSavePath(&window_, DialogSettings());
     if (chosen.isEmpty()) {
         return;
@@ -65,11 +70,20 @@ void SaveHandlers::Save(SaveKind kind) {
         Report(SaveOutcome::NameNotUsable);
         return;
     }
-    if (writer.TotalBytes() > backgroundSaveBytes_) {
-        SaveInBackground(std::move(writer), *path);
+    if (writer->TotalBytes() > backgroundSaveBytes_) {
+        SaveInBackground(std::move(*writer), *path);
         return;
     }
-    Report(writer.Write(*path, SaveWriter::CancelCheck{}));
+    Report(writer->Write(*path, SaveWriter::CancelCheck{}));
+}
+
+std::optional<SaveWriter> SaveHandlers::Snapshot(SaveKind kind) const {
+    try {
+        return SaveWriter::FromStore(store_, kind);
+    } catch (const std::bad_alloc&) {
+        // The list stays as it is; only its copy for the save could not be had.
+        return std::nullopt;
+    }
 }
 
 void SaveHandlers::SaveInBackground(SaveWriter writer, const SavePath& path) {
@@ -107,13 +121,13 @@ void SaveHandlers::FinishBackgroundSave() {
     }
     // After a late cancel the file may have been saved all the same: the
     // outcome says which.
-    Report(BackgroundSaveOutcome(background_.future()));
+    Report(BackgroundSaveResult(background_.future()));
 }
 
-void SaveHandlers::Report(SaveOutcome outcome) {
-    if (outcome == SaveOutcome::Saved) {
+void SaveHandlers::Report(const SaveResult& result) {
+    if (result.Outcome() == SaveOutcome::Saved) {
         prompts_.ShowMessage(&window_, WindowTexts::kSavedMessage.toString());
-    } else if (outcome != SaveOutcome::Cancelled) {
-        prompts_.ShowMessage(&window_, SaveFailureMessage(outcome));
+    } else if (result.Outcome() != SaveOutcome::Cancelled) {
+        prompts_.ShowMessage(&window_, result.Message());
     }
 }

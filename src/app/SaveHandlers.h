@@ -3,6 +3,8 @@
 #include "export/SaveKind.h"
 #include "export/SaveOutcome.h"
 #include "export/SavePath.h"
+#include "export/SaveResult.h"
+#include "export/SaveWriter.h"
 #include "ui/UserPrompts.h"
 
 #include <QFutureWatcher>
@@ -13,13 +15,13 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class QProgressDialog;
 class QWidget;
 class ResultStore;
 class RunController;
 class SaveDialogComponent;
-class SaveWriter;
 
 // Handlers of the two save buttons. A save asks for a file in the save dialog
 // and writes the rows present at the click. A short list is written at once,
@@ -48,10 +50,13 @@ public:
 
 private:
     void Save(SaveKind kind);
+    // The writer of the list's rows as they are now; nothing where there is
+    // no memory for their copy.
+    std::optional<SaveWriter> Snapshot(SaveKind kind) const;
     UserPrompts::SaveDialogSettings DialogSettings() const;
     void SaveInBackground(SaveWriter writer, const SavePath& path);
     void FinishBackgroundSave();
-    void Report(SaveOutcome outcome);
+    void Report(const SaveResult& result);
 
     QWidget& window_;
     SaveDialogComponent& dialog_;
@@ -61,7 +66,7 @@ private:
     QString lastFolder_;  // folder of the previous save; the dialog opens there
     std::int64_t backgroundSaveBytes_ = kBackgroundSaveBytes;
     bool saving_ = false;
-    QFutureWatcher<SaveOutcome> background_;
+    QFutureWatcher<SaveResult> background_;
     QPointer<QProgressDialog> progress_;  // a child of the window while a long save runs
     // Set by the progress dialog's cancel button; the save heeds it until its
     // new file takes the target's place.

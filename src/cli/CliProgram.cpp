@@ -7,6 +7,7 @@
 #include "cli/StandardStreams.h"
 #include "cli/StreamOutput.h"
 #include "cli/TerminalProgress.h"
+#include "export/FileSizeLimit.h"
 #include "export/LineFormatter.h"
 #include "export/SaveOutcome.h"
 #include "export/SavePath.h"
@@ -33,6 +34,7 @@ int Failure(const QString& message) {
 int CliProgram::Main(const QList<SavePath>& arguments) {
     PrepareStandardStreams();
     InterruptSignals::Install();
+    FileSizeLimit::FailWritesInsteadOfEnding();
     const CliOptions options = CliOptions::Parse(arguments);
     if (!options.UsageError().isEmpty()) {
         PrintLine(kStandardError, options.UsageError());
@@ -100,17 +102,17 @@ int CliProgram::WriteToFile() const {
     }
     // The name's bytes as given: a name that is not UTF-8 is neither changed
     // nor taken for another.
-    const SaveOutcome outcome = writer.Write(*options_.OutputPath(), InterruptSignals::Flag());
+    const SaveResult result = writer.Write(*options_.OutputPath(), InterruptSignals::Flag());
     if (progress) {
         progress->Clear();
     }
-    switch (outcome) {
+    switch (result.Outcome()) {
         case SaveOutcome::Saved:
             return kDone;
         case SaveOutcome::Cancelled:
             return kInterrupted;
         default:
-            return Failure(SaveFailureMessage(outcome));
+            return Failure(result.Message());
     }
 }
 

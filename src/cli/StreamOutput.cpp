@@ -2,10 +2,15 @@
 
 #include "cli/InterruptSignals.h"
 #include "cli/StandardStreams.h"
+#include "export/AlignedBuffer.h"
 #include "export/BlockPipeline.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <memory>
+#include <new>
 #include <span>
+#include <system_error>
 #include <utility>
 
 StreamOutput::StreamOutput(int fileHandle, LineFormatter formatter, std::size_t blockBytes)
@@ -13,21 +18,58 @@ StreamOutput::StreamOutput(int fileHandle, LineFormatter formatter, std::size_t 
 
 StreamOutput::End StreamOutput::Write(const std::atomic<bool>& cancel) {
     std::unique_ptr<BlockPipeline> blocks;
-    {
+    try {
         // The formatting thread must not take the signal meant to break a write.
         const InterruptSignals::KeptFromNewThreads keptAway;
-        blocks = std::make_unique<BlockPipeline>(std::move(formatter_), blockBytes_);
+        blocks = std::make_unique<BlockPipeline>(formatter_, blockBytes_, SystemBlockAllocator());
+    } catch (const std::bad_alloc&) {
+        return WriteOnThisThread(cancel);
+    } catch (const std::system_error&) {  // no thread to format on
+        return WriteOnThisThread(cancel);
     }
-    std::int64_t done = 0;
-    for (std::span<const char> block = blocks->NextBlock(); !block.empty();
-         block = blocks->NextBlock()) {
-        if (const End end = WriteBlock(block.data(), block.size(), cancel); end != End::Done) {
-            return end;
+    try {
+        for (std::span<const char> block = blocks->NextBlock(); !block.empty();
+             block = blocks->NextBlock()) {
+            if (const End end = WriteCounted(block, cancel); end != End::Done) {
+                return end;
+            }
         }
-        done += static_cast<std::int64_t>(block.size());
-        if (progress_) {
-            progress_(done);
+    } catch (const std::bad_alloc&) {
+        return OutOfMemory();
+    }
+    return End::Done;
+}
+
+StreamOutput::End StreamOutput::WriteOnThisThread(const std::atomic<bool>& cancel) {
+    try {
+        const std::size_t blockBytes = std::min(blockBytes_, kSmallBlockBytes);
+        const AlignedBuffer buffer(blockBytes);
+        const std::span<char> block = buffer.Bytes().first(blockBytes);
+        for (std::size_t bytes = formatter_.FillExactly(block); bytes > 0;
+             bytes = formatter_.FillExactly(block)) {
+            if (const End end = WriteCounted(block.first(bytes), cancel); end != End::Done) {
+                return end;
+            }
         }
+    } catch (const std::bad_alloc&) {
+        return OutOfMemory();
+    }
+    return End::Done;
+}
+
+StreamOutput::End StreamOutput::OutOfMemory() {
+    error_ = ENOMEM;
+    return End::Failed;
+}
+
+StreamOutput::End StreamOutput::WriteCounted(std::span<const char> block,
+                                             const std::atomic<bool>& cancel) {
+    if (const End end = WriteBlock(block.data(), block.size(), cancel); end != End::Done) {
+        return end;
+    }
+    done_ += static_cast<std::int64_t>(block.size());
+    if (progress_) {
+        progress_(done_);
     }
     return End::Done;
 }

@@ -3,6 +3,7 @@
 #include "export/BlockMemory.h"
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <span>
 
@@ -29,3 +30,12 @@ private:
 
     std::unique_ptr<char[], Release> data_;
 };
+
+// Makes the buffers of a save: AlignedBuffer's own constructor, unless a
+// caller brings another. Throws std::bad_alloc when there is no room.
+using BlockAllocator = std::function<AlignedBuffer(std::size_t bytes)>;
+
+// The allocator that every save uses unless told otherwise.
+inline BlockAllocator SystemBlockAllocator() {
+    return [](std::size_t bytes) { return AlignedBuffer(bytes); };
+}

@@ -2,6 +2,7 @@
 
 #include "export/SaveOutcome.h"
 #include "export/SavePath.h"
+#include "export/SaveResult.h"
 #include "export/SaveWriter.h"
 
 #include <QFuture>
@@ -12,7 +13,7 @@
 // Runs a save on a thread of Qt's global thread pool, so that the window's
 // thread stays free while a long list is written. The future reports progress
 // from 0 to kBackgroundSaveProgressMaximum and always ends with the save's
-// outcome as its one result.
+// result as its one result.
 //
 // The save is cancelled through `cancel`, never through the future: a
 // cancelled future drops its result, and a cancel that comes after the new
@@ -20,8 +21,8 @@
 // moment a cancel stops the save and the earlier file stays as it was.
 inline constexpr int kBackgroundSaveProgressMaximum = 100;
 
-QFuture<SaveOutcome> StartBackgroundSave(SaveWriter writer, SavePath path,
-                                         std::shared_ptr<const std::atomic<bool>> cancel);
+QFuture<SaveResult> StartBackgroundSave(SaveWriter writer, SavePath path,
+                                        std::shared_ptr<const std::atomic<bool>> cancel);
 
-// The outcome of a finished background save.
-SaveOutcome BackgroundSaveOutcome(const QFuture<SaveOutcome>& future);
+// The result of a finished background save.
+SaveResult BackgroundSaveResult(const QFuture<SaveResult>& future);

@@ -6,8 +6,8 @@
 #include <array>
 #include <condition_variable>
 #include <cstddef>
+#include <exception>
 #include <mutex>
-#include <optional>
 #include <span>
 #include <thread>
 
@@ -16,26 +16,32 @@
 // the current one. Every block but the last holds exactly the block size (a
 // line may run on into the next block) and starts on an aligned address, as
 // writes that bypass the system's cache need.
+//
+// Every buffer is had before the thread starts: where one cannot be had the
+// constructor throws std::bad_alloc, and where no thread can be started,
+// std::system_error; either way before a line is formatted.
 class BlockPipeline {
 public:
-    BlockPipeline(LineFormatter formatter, std::size_t blockBytes);
+    BlockPipeline(LineFormatter formatter, std::size_t blockBytes, const BlockAllocator& allocate);
     ~BlockPipeline();
     BlockPipeline(const BlockPipeline&) = delete;
     BlockPipeline& operator=(const BlockPipeline&) = delete;
 
     // The next block of text, valid until the next call; empty once every line
-    // is out.
+    // is out. Throws what the formatting thread could not get past (no memory).
     std::span<const char> NextBlock();
 
 private:
     static constexpr std::size_t kBuffers = 3;
 
+    static std::array<AlignedBuffer, kBuffers> MakeBuffers(const BlockAllocator& allocate,
+                                                           std::size_t blockBytes);
     void Produce();
     bool WaitForFreeBuffer();
 
     LineFormatter formatter_;  // used by the formatting thread only
     const std::size_t blockBytes_;
-    std::array<std::optional<AlignedBuffer>, kBuffers> buffers_;
+    std::array<AlignedBuffer, kBuffers> buffers_;
     std::array<std::size_t, kBuffers> filled_{};  // bytes in each buffer
 
     std::mutex mutex_;  // guards the counters and flags below
@@ -44,5 +50,6 @@ private:
     std::size_t consumed_ = 0;  // blocks the caller has finished with
     bool holding_ = false;      // the caller holds block consumed_
     bool stopping_ = false;
-    std::thread thread_;  // last: starts once the rest is in place
+    std::exception_ptr failure_;  // the formatting stopped on it
+    std::thread thread_;          // last: starts once the rest is in place
 };

@@ -2,6 +2,8 @@
 
 #include "export/SaveOutcome.h"
 
+#include <QString>
+
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -49,8 +51,13 @@ public:
     // Puts every byte on the disk; the target is still as it was.
     virtual SaveOutcome Sync() = 0;
     // Puts the synced file in the target's place. Once this returns Saved the
-    // save has happened, whatever is asked afterwards.
+    // save has happened, whatever is asked afterwards. NotDurable: the file
+    // took the target's place, but an error came after that (syncing the
+    // folder, removing the earlier text), so the replacement may not last.
     virtual SaveOutcome Commit() = 0;
+    // After a NotDurable commit, the hidden name in the target's folder under
+    // which the earlier text stayed behind; empty where none did.
+    virtual QString LeftBehind() const { return {}; }
 
 protected:
     ReplacementFile() = default;

@@ -20,7 +20,12 @@ QStringView Reason(SaveOutcome outcome) {
             return kNameNotUsableReason;
         case SaveOutcome::TargetChanged:
             return kTargetChangedReason;
+        case SaveOutcome::FileTooLarge:
+            return kFileTooLargeReason;
+        case SaveOutcome::OutOfMemory:
+            return kOutOfMemoryReason;
         case SaveOutcome::CannotWrite:
+        case SaveOutcome::NotDurable:
         case SaveOutcome::Saved:
         case SaveOutcome::Cancelled:
             break;
@@ -33,6 +38,9 @@ QStringView Reason(SaveOutcome outcome) {
 QString SaveFailureMessage(SaveOutcome outcome) {
     if (outcome == SaveOutcome::Saved || outcome == SaveOutcome::Cancelled) {
         return {};
+    }
+    if (outcome == SaveOutcome::NotDurable) {
+        return kNotDurableMessage.toString();
     }
     return kSaveFailedMessage + Reason(outcome);
 }

@@ -13,7 +13,13 @@ enum class SaveOutcome {
     NotRegularFile,  // the chosen name is a device, a pipe, a link to nothing, ...
     NameNotUsable,   // the name's text stands for no one name of the system
     TargetChanged,   // the file was swapped for another between its check and its use
+    FileTooLarge,    // the file would grow past the size the system allows this process
+    OutOfMemory,     // not even the smallest blocks of the text could be had
     CannotWrite,     // any other failure to write or to replace the file
+    // The new text has taken the file's place, but the system reported an
+    // error after that (syncing the folder, removing the old text): the
+    // replacement may not outlast a power cut.
+    NotDurable,
 };
 
 // The outcome for an error code that the system returned while a save opened,
@@ -21,6 +27,7 @@ enum class SaveOutcome {
 // Windows.
 SaveOutcome OutcomeOfSystemError(int error);
 
-// The message for a failed save, kSaveFailedMessage and the reason; empty for
-// Saved and Cancelled, which are not failures.
+// The message for a failed save, kSaveFailedMessage and the reason (for
+// NotDurable, a message of its own); empty for Saved and Cancelled, which are
+// not failures.
 QString SaveFailureMessage(SaveOutcome outcome);

@@ -7,7 +7,9 @@
 #include "export/SaveTarget.h"
 
 #include <algorithm>
+#include <new>
 #include <optional>
+#include <system_error>
 #include <utility>
 
 namespace {
@@ -23,31 +25,38 @@ SaveWriter::CancelCheck CheckOf(const std::atomic<bool>& cancel) {
 }  // namespace
 
 SaveWriter::SaveWriter(std::vector<ResultStore::Span> spans, SaveKind kind, QByteArray domain,
-                       LineEnding ending)
-    : spans_(std::move(spans)), kind_(kind), domain_(std::move(domain)), ending_(ending) {}
+                       LineEnding ending, Options options)
+    : spans_(std::move(spans)),
+      kind_(kind),
+      domain_(std::move(domain)),
+      ending_(ending),
+      options_(std::move(options)) {
+    options_.blockBytes = std::max<std::size_t>(options_.blockBytes, 1);
+}
 
-SaveWriter SaveWriter::FromStore(const ResultStore& store, SaveKind kind) {
-    return {store.Snapshot(), kind, store.Domain().toLatin1()};
+SaveWriter SaveWriter::FromStore(const ResultStore& store, SaveKind kind, Options options) {
+    return {store.Snapshot(), kind, store.Domain().toLatin1(), LineEnding::CrLf,
+            std::move(options)};
 }
 
 std::int64_t SaveWriter::TotalBytes() const {
     return LineFormatter(spans_, kind_, domain_, ending_).TotalBytes();
 }
 
-SaveOutcome SaveWriter::Write(const QString& path, const std::atomic<bool>& cancel) const {
+SaveResult SaveWriter::Write(const QString& path, const std::atomic<bool>& cancel) const {
     return Write(path, CheckOf(cancel));
 }
 
-SaveOutcome SaveWriter::Write(const SavePath& path, const std::atomic<bool>& cancel) const {
+SaveResult SaveWriter::Write(const SavePath& path, const std::atomic<bool>& cancel) const {
     return Write(path, CheckOf(cancel));
 }
 
-SaveOutcome SaveWriter::Write(const QString& path, const CancelCheck& cancelled) const {
+SaveResult SaveWriter::Write(const QString& path, const CancelCheck& cancelled) const {
     const std::optional<SavePath> name = SavePath::FromText(path);
     return name ? Write(*name, cancelled) : SaveOutcome::NameNotUsable;
 }
 
-SaveOutcome SaveWriter::Write(const SavePath& path, const CancelCheck& cancelled) const {
+SaveResult SaveWriter::Write(const SavePath& path, const CancelCheck& cancelled) const {
     const SaveTarget target = SaveTarget::Inspect(path);
     if (target.Refusal() != SaveOutcome::Saved) {
         return target.Refusal();
@@ -56,7 +65,7 @@ SaveOutcome SaveWriter::Write(const SavePath& path, const CancelCheck& cancelled
         return SaveOutcome::Cancelled;
     }
     const ReplacementFile::Opened opened =
-        ReplacementFile::Open(target, /*bypassCache=*/true, checked_);
+        ReplacementFile::Open(target, /*bypassCache=*/true, options_.afterCheck);
     if (opened.outcome != SaveOutcome::Saved) {
         return opened.outcome;
     }
@@ -76,7 +85,15 @@ SaveOutcome SaveWriter::Write(const SavePath& path, const CancelCheck& cancelled
     if (Asked(cancelled)) {
         return SaveOutcome::Cancelled;
     }
-    return opened.file->Commit();
+    return Commit(*opened.file);
+}
+
+SaveResult SaveWriter::Commit(ReplacementFile& file) {
+    const SaveOutcome outcome = file.Commit();
+    if (outcome == SaveOutcome::NotDurable) {
+        return {outcome, file.LeftBehind()};
+    }
+    return outcome;
 }
 
 void SaveWriter::ReportProgress(std::int64_t done, std::int64_t total) const {
@@ -86,11 +103,9 @@ void SaveWriter::ReportProgress(std::int64_t done, std::int64_t total) const {
 }
 
 SaveOutcome SaveWriter::WriteBlocks(ReplacementFile& file, const CancelCheck& cancelled) const {
-    LineFormatter formatter(spans_, kind_, domain_, ending_);
-    const std::int64_t total = formatter.TotalBytes();
-    const auto blockBytes = static_cast<std::size_t>(
-        std::clamp<std::int64_t>(total, 1, static_cast<std::int64_t>(blockBytes_)));
-    const auto writeBlock = [&](std::span<const char> block, std::int64_t& done) {
+    const std::int64_t total = TotalBytes();
+    std::int64_t done = 0;
+    const BlockSink sink = [&](std::span<const char> block) {
         if (Asked(cancelled)) {
             return SaveOutcome::Cancelled;
         }
@@ -101,18 +116,46 @@ SaveOutcome SaveWriter::WriteBlocks(ReplacementFile& file, const CancelCheck& ca
         ReportProgress(done, total);
         return SaveOutcome::Saved;
     };
-    std::int64_t done = 0;
-    // Every block but the last is whole, as writes around the cache need.
-    if (total <= static_cast<std::int64_t>(blockBytes)) {
-        const AlignedBuffer buffer(blockBytes);
-        const std::span<char> block = buffer.Bytes().first(blockBytes);
-        const std::size_t bytes = formatter.FillExactly(block);
-        return bytes == 0 ? SaveOutcome::Saved : writeBlock(block.first(bytes), done);
+    // At full speed first: large blocks, a text longer than one formatted
+    // ahead on a thread of its own.
+    auto blockBytes = static_cast<std::size_t>(
+        std::clamp<std::int64_t>(total, 1, static_cast<std::int64_t>(options_.blockBytes)));
+    bool formatAhead = total > static_cast<std::int64_t>(blockBytes);
+    for (;;) {
+        try {
+            return WriteInBlocksOf(blockBytes, formatAhead, sink);
+        } catch (const std::bad_alloc&) {
+        } catch (const std::system_error&) {  // no thread to format on
+        }
+        // Only an empty file can start over.
+        if (done > 0 || blockBytes <= kSmallestBlockBytes) {
+            return SaveOutcome::OutOfMemory;
+        }
+        formatAhead = false;
+        blockBytes = std::max(kSmallestBlockBytes, blockBytes / 2 / AlignedBuffer::kAlignment *
+                                                       AlignedBuffer::kAlignment);
     }
-    BlockPipeline blocks(std::move(formatter), blockBytes);
-    for (std::span<const char> block = blocks.NextBlock(); !block.empty();
-         block = blocks.NextBlock()) {
-        if (const SaveOutcome outcome = writeBlock(block, done); outcome != SaveOutcome::Saved) {
+}
+
+SaveOutcome SaveWriter::WriteInBlocksOf(std::size_t blockBytes, bool formatAhead,
+                                        const BlockSink& sink) const {
+    LineFormatter formatter(spans_, kind_, domain_, ending_);
+    // Every block but the last is whole, as writes around the cache need.
+    if (formatAhead) {
+        BlockPipeline blocks(std::move(formatter), blockBytes, options_.allocate);
+        for (std::span<const char> block = blocks.NextBlock(); !block.empty();
+             block = blocks.NextBlock()) {
+            if (const SaveOutcome outcome = sink(block); outcome != SaveOutcome::Saved) {
+                return outcome;
+            }
+        }
+        return SaveOutcome::Saved;
+    }
+    const AlignedBuffer buffer = options_.allocate(blockBytes);
+    const std::span<char> block = buffer.Bytes().first(blockBytes);
+    for (std::size_t bytes = formatter.FillExactly(block); bytes > 0;
+         bytes = formatter.FillExactly(block)) {
+        if (const SaveOutcome outcome = sink(block.first(bytes)); outcome != SaveOutcome::Saved) {
             return outcome;
         }
     }

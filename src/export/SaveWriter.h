@@ -1,22 +1,35 @@
 #pragma once
 
+#include "export/AlignedBuffer.h"
 #include "export/LineEnding.h"
 #include "export/SaveKind.h"
 #include "export/SaveOutcome.h"
 #include "export/SavePath.h"
+#include "export/SaveResult.h"
 #include "generation/ResultStore.h"
 
 #include <QByteArray>
 #include <QString>
 
-#include <algorithm>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <vector>
 
 class ReplacementFile;
+
+// How a save goes about its work; the defaults serve every program.
+struct SaveWriterOptions {
+    static constexpr std::size_t kDefaultBlockBytes = std::size_t{8} << 20;
+
+    // Size of the blocks handed to the file (at least 1) while memory lasts.
+    std::size_t blockBytes = kDefaultBlockBytes;
+    // Called once the target has been checked and before it is opened.
+    std::function<void()> afterCheck;
+    BlockAllocator allocate = SystemBlockAllocator();
+};
 
 // The safe save: writes the lines of a set of rows to a file without ever
 // putting an earlier file at risk. Synchronous, and free of widgets and of any
@@ -25,8 +38,8 @@ class ReplacementFile;
 //
 //     SaveWriter writer({{0, firstAccount, count}}, SaveKind::MailboxAddresses,
 //                       "qq.com", LineEnding::Lf);
-//     const SaveOutcome outcome = writer.Write(path, stopRequested);  // std::atomic<bool>
-//     if (outcome != SaveOutcome::Saved) { ... SaveFailureMessage(outcome) ... }
+//     const SaveResult result = writer.Write(path, stopRequested);  // std::atomic<bool>
+//     if (result.Outcome() != SaveOutcome::Saved) { ... result.Message() ... }
 //
 // The rows are spans of consecutive accounts (any count). The text goes into a
 // new file that has no name (or a temporary one) until every byte is written
@@ -46,6 +59,11 @@ class ReplacementFile;
 // calling thread (no thread is started); a longer one is formatted a few
 // blocks ahead on a thread of its own, so that the disk, which is the limit,
 // never waits for the formatting.
+//
+// Memory is a means, not a precondition: where the blocks cannot be had the
+// save tries again with smaller ones, formatted on the calling thread, and
+// fails with OutOfMemory only where not even small ones can be had. Every
+// block is had before the first byte is written.
 class SaveWriter {
 public:
     // Reported from the writing thread after each block: bytes written, bytes in all.
@@ -54,39 +72,44 @@ public:
     // An std::atomic<bool> set from a signal handler serves (see the overload).
     using CancelCheck = std::function<bool()>;
 
-    static constexpr std::size_t kDefaultBlockBytes = std::size_t{8} << 20;
+    using Options = SaveWriterOptions;
+    static constexpr std::size_t kDefaultBlockBytes = Options::kDefaultBlockBytes;
+    // The smallest block a save falls back to when memory is short.
+    static constexpr std::size_t kSmallestBlockBytes = AlignedBuffer::kAlignment;
 
     SaveWriter(std::vector<ResultStore::Span> spans, SaveKind kind, QByteArray domain,
-               LineEnding ending = LineEnding::CrLf);
-    // The rows of `store` at the call, with CR LF line ends.
-    static SaveWriter FromStore(const ResultStore& store, SaveKind kind);
+               LineEnding ending = LineEnding::CrLf, Options options = {});
+    // The rows of `store` at the call, with CR LF line ends. Throws
+    // std::bad_alloc where the rows' copy cannot be had.
+    static SaveWriter FromStore(const ResultStore& store, SaveKind kind, Options options = {});
 
     std::int64_t TotalBytes() const;
-    // Size of the blocks handed to the file (at least 1).
-    void SetBlockBytes(std::size_t bytes) { blockBytes_ = std::max<std::size_t>(bytes, 1); }
     void SetProgress(Progress progress) { progress_ = std::move(progress); }
-
-    // Called once the target has been checked and before it is opened: a
-    // seam where tests swap the target for something else.
-    void SetCheckedHook(std::function<void()> hook) { checked_ = std::move(hook); }
 
     // Writes the text to `path` (links are followed). A name from the window
     // is refused with NameNotUsable where its text stands for no one name of
     // the system; the bytes of a SavePath are used as they are.
-    SaveOutcome Write(const SavePath& path, const CancelCheck& cancelled) const;
-    SaveOutcome Write(const SavePath& path, const std::atomic<bool>& cancel) const;
-    SaveOutcome Write(const QString& path, const CancelCheck& cancelled) const;
-    SaveOutcome Write(const QString& path, const std::atomic<bool>& cancel) const;
+    SaveResult Write(const SavePath& path, const CancelCheck& cancelled) const;
+    SaveResult Write(const SavePath& path, const std::atomic<bool>& cancel) const;
+    SaveResult Write(const QString& path, const CancelCheck& cancelled) const;
+    SaveResult Write(const QString& path, const std::atomic<bool>& cancel) const;
 
 private:
+    // Takes one block of the text to the file.
+    using BlockSink = std::function<SaveOutcome(std::span<const char> block)>;
+
+    static SaveResult Commit(ReplacementFile& file);
     SaveOutcome WriteBlocks(ReplacementFile& file, const CancelCheck& cancelled) const;
+    // Throws std::bad_alloc where the blocks cannot be had, and
+    // std::system_error where `formatAhead` finds no thread to format on.
+    SaveOutcome WriteInBlocksOf(std::size_t blockBytes, bool formatAhead,
+                                const BlockSink& sink) const;
     void ReportProgress(std::int64_t done, std::int64_t total) const;
 
     std::vector<ResultStore::Span> spans_;
     SaveKind kind_;
     QByteArray domain_;
     LineEnding ending_;
-    std::size_t blockBytes_ = kDefaultBlockBytes;
+    Options options_;
     Progress progress_;
-    std::function<void()> checked_;
 };

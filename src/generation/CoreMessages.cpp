@@ -13,6 +13,10 @@ QString ListRoomMessage(std::int64_t remainingRows, std::int64_t lastAccount) {
            QString::number(lastAccount) + u"，请返回修改！";
 }
 
+QString LeftBehindNote(const QString& name) {
+    return u"\r\n原来的内容留在同一文件夹的隐藏文件“" + name + u"”中，可以将它删除。";
+}
+
 QString UnknownOptionMessage(const QString& option) {
     return u"对不起，未知的选项：" + option;
 }

@@ -38,7 +38,17 @@ inline constexpr QStringView kNotRegularFileReason = u"该名称不是普通文�
 inline constexpr QStringView kNameNotUsableReason = u"文件名中有无法识别的字符，请换一个文件名！";
 // The file was swapped for another between its check and its use.
 inline constexpr QStringView kTargetChangedReason = u"文件在保存过程中被其他程序替换了！";
+// The file would grow past the size the system allows (a file-size limit).
+inline constexpr QStringView kFileTooLargeReason = u"文件超过了系统允许的大小！";
+inline constexpr QStringView kOutOfMemoryReason = u"内存不足！";
 inline constexpr QStringView kCannotWriteReason = u"无法写入文件！";
+// The new text has replaced the file, but the system reported an error after
+// that: it may not outlast a power cut.
+inline constexpr QStringView kNotDurableMessage =
+    u"对不起，文件可能没有完整保存：系统未能确认新内容已写入磁盘，断电或重启后可能丢失！";
+// Added to kNotDurableMessage where the earlier text stayed behind under a
+// hidden name of the save's own, `name`, in the file's folder.
+QString LeftBehindNote(const QString& name);
 
 // A command line refused, as either program writes it: `option` and
 // `argument` as the user wrote them.

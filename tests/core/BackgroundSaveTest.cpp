@@ -27,7 +27,7 @@ class BackgroundSaveTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
 
-    QFuture<SaveOutcome> Start(const ResultStore& store, SaveKind kind, const QString& path) {
+    QFuture<SaveResult> Start(const ResultStore& store, SaveKind kind, const QString& path) {
         return StartBackgroundSave(SaveWriter::FromStore(store, kind),
                                    SavePath::FromNative(QFile::encodeName(path)), cancel_);
     }
@@ -39,9 +39,9 @@ protected:
 TEST_F(BackgroundSaveTest, FinishesWithTheWholeTextAndFullProgress) {
     const RangeStore store(99999000, 20000);
     const QString path = dir_.filePath(QStringLiteral("list.txt"));
-    QFuture<SaveOutcome> save = Start(store, SaveKind::AccountNumbers, path);
+    QFuture<SaveResult> save = Start(store, SaveKind::AccountNumbers, path);
     save.waitForFinished();
-    EXPECT_EQ(BackgroundSaveOutcome(save), SaveOutcome::Saved);
+    EXPECT_EQ(BackgroundSaveResult(save).Outcome(), SaveOutcome::Saved);
     EXPECT_EQ(save.progressValue(), kBackgroundSaveProgressMaximum);
     EXPECT_EQ(ReadFile(path), SaveText(store, SaveKind::AccountNumbers));
 }
@@ -56,7 +56,7 @@ TEST_F(BackgroundSaveTest, CancelledMidwayKeepsTheOldFileAndLeavesNoOther) {
     }
     // 1.8 GB of text: far more than is written before the save is cancelled.
     const RangeStore store(100000000, 100000000);
-    QFuture<SaveOutcome> save = Start(store, SaveKind::MailboxAddresses, oldPath);
+    QFuture<SaveResult> save = Start(store, SaveKind::MailboxAddresses, oldPath);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (save.progressValue() == 0 && !save.isFinished() &&
            std::chrono::steady_clock::now() < deadline) {
@@ -65,7 +65,7 @@ TEST_F(BackgroundSaveTest, CancelledMidwayKeepsTheOldFileAndLeavesNoOther) {
     ASSERT_FALSE(save.isFinished());
     cancel_->store(true);
     save.waitForFinished();
-    EXPECT_EQ(BackgroundSaveOutcome(save), SaveOutcome::Cancelled);
+    EXPECT_EQ(BackgroundSaveResult(save).Outcome(), SaveOutcome::Cancelled);
     EXPECT_EQ(ReadFile(oldPath), oldBytes);
     EXPECT_EQ(QDir(dir_.path())
                   .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),

@@ -81,7 +81,7 @@ class BlockPipelineTest : public testing::TestWithParam<PipelineCase> {};
 TEST_P(BlockPipelineTest, BlocksJoinToTheWholeTextInFullAlignedBlocks) {
     const PipelineCase& param = GetParam();
     BlockPipeline pipeline(LineFormatter(param.spans, param.kind, kDomain, param.ending),
-                           param.blockBytes);
+                           param.blockBytes, SystemBlockAllocator());
 
     const Blocks blocks = TakeAll(pipeline);
 
@@ -132,7 +132,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(BlockPipelineHandOver, HeldBlockIsNotOverwrittenWhileTheCallerReadsIt) {
     const std::vector<ResultStore::Span> spans{{0, 100000, 3000}};
-    BlockPipeline pipeline(LineFormatter(spans, SaveKind::MailboxAddresses, kDomain), 512);
+    BlockPipeline pipeline(LineFormatter(spans, SaveKind::MailboxAddresses, kDomain), 512,
+                           SystemBlockAllocator());
 
     const Blocks blocks = TakeAll(pipeline, std::chrono::microseconds(200));
 
@@ -140,7 +141,8 @@ TEST(BlockPipelineHandOver, HeldBlockIsNotOverwrittenWhileTheCallerReadsIt) {
 }
 
 TEST(BlockPipelineHandOver, EmptyTextGivesNoBlock) {
-    BlockPipeline pipeline(LineFormatter({}, SaveKind::AccountNumbers, kDomain), 4096);
+    BlockPipeline pipeline(LineFormatter({}, SaveKind::AccountNumbers, kDomain), 4096,
+                           SystemBlockAllocator());
 
     EXPECT_TRUE(pipeline.NextBlock().empty());
     EXPECT_TRUE(pipeline.NextBlock().empty());
@@ -152,7 +154,8 @@ TEST(BlockPipelineHandOver, StopsWhereverTheCallerLeaves) {
     const std::vector<ResultStore::Span> spans{{0, 100000000, 1000000000}};
     for (int blocksTaken = 0; blocksTaken <= 4; ++blocksTaken) {
         auto pipeline = std::make_unique<BlockPipeline>(
-            LineFormatter(spans, SaveKind::MailboxAddresses, kDomain), 4096);
+            LineFormatter(spans, SaveKind::MailboxAddresses, kDomain), 4096,
+            SystemBlockAllocator());
         for (int taken = 0; taken < blocksTaken; ++taken) {
             ASSERT_EQ(pipeline->NextBlock().size(), 4096U);
         }

@@ -14,7 +14,8 @@ TEST(SaveOutcomeOfSystemError, ReasonFollowsTheError) {
         {EACCES, SaveOutcome::NoPermission}, {EPERM, SaveOutcome::NoPermission},
         {EROFS, SaveOutcome::NoPermission},  {EISDIR, SaveOutcome::IsFolder},
         {ENOENT, SaveOutcome::NoFolder},     {ENOTDIR, SaveOutcome::NoFolder},
-        {EIO, SaveOutcome::CannotWrite},     {EFBIG, SaveOutcome::CannotWrite},
+        {EIO, SaveOutcome::CannotWrite},     {EFBIG, SaveOutcome::FileTooLarge},
+        {ENOMEM, SaveOutcome::OutOfMemory},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(OutcomeOfSystemError(c.error), c.outcome) << c.error;

@@ -1,5 +1,6 @@
 #include "RangeStore.h"
 #include "SaveText.h"
+#include "export/FileSizeLimit.h"
 #include "export/QtReplacementFile.h"
 #include "export/SaveTarget.h"
 #include "export/SaveWriter.h"
@@ -17,6 +18,7 @@
 #include <atomic>
 #include <cerrno>
 #include <functional>
+#include <new>
 #include <optional>
 #include <vector>
 
@@ -43,6 +45,18 @@ QByteArray ReadFile(const QString& path) {
 bool WriteFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+SaveWriter::Options InBlocksOf(std::size_t bytes) {
+    SaveWriter::Options options;
+    options.blockBytes = bytes;
+    return options;
+}
+
+SaveWriter::Options AfterCheck(std::function<void()> hook) {
+    SaveWriter::Options options;
+    options.afterCheck = std::move(hook);
+    return options;
 }
 
 QStringList Entries(const QString& folder) {
@@ -106,10 +120,12 @@ bool BecomeNobody() {
     return ::setgroups(1, &group) == 0 && ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0;
 }
 
-// Files may grow to 1000 bytes; a longer write fails with EFBIG.
+// Files may grow to 1000 bytes; as the programs start, a longer write fails
+// with EFBIG instead of ending the process.
 bool LimitFileSize() {
     const rlimit limit{1000, 1000};
-    return std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR && ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    FileSizeLimit::FailWritesInsteadOfEnding();
+    return ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
 }
 #endif
 
@@ -154,8 +170,8 @@ TEST_F(SaveWriterFaults, LargeSaveInSmallBlocksEqualsSaveTextAndReportsProgress)
     const RangeStore store(99990000, 30000);
     const QByteArray expected = SaveText(store, SaveKind::MailboxAddresses);
     for (const std::size_t blockBytes : {4096, 5000}) {
-        SaveWriter writer = SaveWriter::FromStore(store, SaveKind::MailboxAddresses);
-        writer.SetBlockBytes(blockBytes);
+        SaveWriter writer =
+            SaveWriter::FromStore(store, SaveKind::MailboxAddresses, InBlocksOf(blockBytes));
         std::int64_t lastDone = 0;
         std::int64_t reports = 0;
         writer.SetProgress([&](std::int64_t done, std::int64_t total) {
@@ -285,8 +301,8 @@ TEST_F(SaveWriterFaults, ReplacedFileKeepsItsOwnerGroupAndMode) {
 TEST_F(SaveWriterFaults, CancelMidwayKeepsTheOldFileAndLeavesNoTemporaryFile) {
     PlaceOldFile();
     const RangeStore store(100000000, 1000000);
-    SaveWriter writer = SaveWriter::FromStore(store, SaveKind::MailboxAddresses);
-    writer.SetBlockBytes(64 * 1024);
+    SaveWriter writer =
+        SaveWriter::FromStore(store, SaveKind::MailboxAddresses, InBlocksOf(64 * 1024));
     std::atomic<bool> cancel{false};
     std::int64_t written = 0;
     writer.SetProgress([&](std::int64_t done, std::int64_t) {
@@ -326,9 +342,9 @@ TEST_F(SaveWriterFaults, FolderWithoutWritePermission) {
     ASSERT_TRUE(chmodPath(dir_.path(), 0755) && chmodPath(folder_, 0555));
     ASSERT_EQ(::chown(QFile::encodeName(oldPath_).constData(), kNobody, kNobody), 0);
     const std::optional<SaveOutcome> newFile =
-        SaveInChild(BecomeNobody, [&] { return writer.Write(newPath, noCancel_); });
+        SaveInChild(BecomeNobody, [&] { return writer.Write(newPath, noCancel_).Outcome(); });
     const std::optional<SaveOutcome> oldFile =
-        SaveInChild(BecomeNobody, [&] { return writer.Write(oldPath_, noCancel_); });
+        SaveInChild(BecomeNobody, [&] { return writer.Write(oldPath_, noCancel_).Outcome(); });
     ASSERT_TRUE(chmodPath(folder_, 0755));
     if (!newFile || !oldFile) {
         GTEST_SKIP() << "cannot switch to the user nobody";
@@ -378,20 +394,67 @@ TEST_F(SaveWriterFaults, KernelFolderReasonComesFromTheSystem) {
 #endif
 }
 
-// Any other error of the system: a file-size limit (EFBIG) stops the write.
-TEST_F(SaveWriterFaults, OtherWriteErrorCannotWriteAndKeepsTheOldFile) {
+// A file-size limit (ulimit -f): the program's own start-up asks for a
+// failing write instead of the signal that would end it, and the save says
+// the file grew too large.
+TEST_F(SaveWriterFaults, FileSizeLimitSaysTooLargeAndKeepsTheOldFile) {
 #ifdef __linux__
     PlaceOldFile();
     const RangeStore store(100000000, 1000);  // 18,000 bytes, over the limit
     const SaveWriter writer = SaveWriter::FromStore(store, SaveKind::MailboxAddresses);
     const std::optional<SaveOutcome> outcome =
-        SaveInChild(LimitFileSize, [&] { return writer.Write(oldPath_, noCancel_); });
-    ASSERT_TRUE(outcome.has_value());
-    EXPECT_EQ(*outcome, SaveOutcome::CannotWrite);
+        SaveInChild(LimitFileSize, [&] { return writer.Write(oldPath_, noCancel_).Outcome(); });
+    ASSERT_TRUE(outcome.has_value()) << "the save's process did not end by itself";
+    EXPECT_EQ(*outcome, SaveOutcome::FileTooLarge);
     ExpectOldFileAloneAndIntact();
 #else
     GTEST_SKIP() << "a file-size limit is set with setrlimit";
 #endif
+}
+
+// Memory runs short at the n-th block asked for, for blocks over a size, or
+// for every block. The save makes do with smaller blocks; only where none
+// can be had does it fail, and then the earlier file stays as it was.
+TEST_F(SaveWriterFaults, ShortOfMemoryTheSaveUsesSmallerBlocksOrFailsCleanly) {
+    constexpr std::size_t kBlock = 64 * 1024;
+    const struct {
+        const char* name;
+        std::function<bool(int call, std::size_t bytes)> fails;
+        SaveOutcome outcome;
+    } cases[] = {
+        {"the first block", [](int call, std::size_t) { return call == 1; }, SaveOutcome::Saved},
+        {"a later block", [](int call, std::size_t) { return call == 3; }, SaveOutcome::Saved},
+        {"blocks over 16 KiB", [](int, std::size_t bytes) { return bytes > 16 * 1024; },
+         SaveOutcome::Saved},
+        {"every block", [](int, std::size_t) { return true; }, SaveOutcome::OutOfMemory},
+    };
+    const RangeStore store(100000000, 30000);  // 630,000 bytes: blocks formatted ahead
+    const QByteArray newText = SaveText(store, SaveKind::MailboxAddresses);
+    for (const auto& c : cases) {
+        PlaceOldFile();
+        int calls = 0;
+        std::size_t largestHad = 0;
+        SaveWriter::Options options = InBlocksOf(kBlock);
+        options.allocate = [&](std::size_t bytes) {
+            if (c.fails(++calls, bytes)) {
+                throw std::bad_alloc();
+            }
+            largestHad = std::max(largestHad, bytes);
+            return AlignedBuffer(bytes);
+        };
+        const SaveWriter writer =
+            SaveWriter::FromStore(store, SaveKind::MailboxAddresses, std::move(options));
+        EXPECT_EQ(writer.Write(oldPath_, noCancel_).Outcome(), c.outcome) << c.name;
+        EXPECT_GT(calls, 1) << c.name;
+        if (c.outcome == SaveOutcome::Saved) {
+            EXPECT_EQ(ReadFile(oldPath_), newText) << c.name;
+            EXPECT_EQ(Entries(folder_), QStringList{QStringLiteral("old.txt")}) << c.name;
+            ASSERT_TRUE(WriteFile(oldPath_, oldBytes_));
+        } else {
+            EXPECT_EQ(largestHad, 0u) << c.name;
+            ExpectOldFileAloneAndIntact();
+        }
+    }
 }
 
 // Killed outright after the first block: the earlier file stays as it was and
@@ -405,8 +468,8 @@ TEST_F(SaveWriterFaults, KilledMidwayLeavesNoFileBehind) {
 #ifdef __linux__
     PlaceOldFile();
     const RangeStore store(100000000, 100000);
-    SaveWriter writer = SaveWriter::FromStore(store, SaveKind::MailboxAddresses);
-    writer.SetBlockBytes(64 * 1024);
+    SaveWriter writer =
+        SaveWriter::FromStore(store, SaveKind::MailboxAddresses, InBlocksOf(64 * 1024));
     writer.SetProgress([](std::int64_t, std::int64_t) { ::raise(SIGKILL); });
     const pid_t child = ::fork();
     if (child == 0) {
@@ -454,15 +517,16 @@ TEST_F(SaveWriterFaults, CancelAtEveryStageKeepsTheOldFileUntilTheCommit) {
     };
     for (const auto& c : cases) {
         const RangeStore store(100000000, c.rows);
-        SaveWriter writer = SaveWriter::FromStore(store, SaveKind::MailboxAddresses);
-        writer.SetBlockBytes(c.blockBytes);
+        SaveWriter writer =
+            SaveWriter::FromStore(store, SaveKind::MailboxAddresses, InBlocksOf(c.blockBytes));
         const QByteArray newText = SaveText(store, SaveKind::MailboxAddresses);
         const auto blocks = static_cast<int>((newText.size() + c.blockBytes - 1) / c.blockBytes);
         int cancelled = 0;
         for (int cancelAt = 1; cancelAt < blocks + 10; ++cancelAt) {
             PlaceOldFile();
             int asked = 0;
-            const SaveOutcome outcome = writer.Write(oldPath_, [&] { return ++asked >= cancelAt; });
+            const SaveOutcome outcome =
+                writer.Write(oldPath_, [&] { return ++asked >= cancelAt; }).Outcome();
             if (outcome == SaveOutcome::Cancelled) {
                 ExpectOldFileAloneAndIntact();
                 ++cancelled;
@@ -668,9 +732,10 @@ TEST_F(SaveWriterSwaps, SwappedBeforeTheReplacementIsRefused) {
     for (const SwapCase& c : kSwapCases) {
         PlaceOldFile();
         PlaceVictim();
-        SaveWriter writer = SaveWriter::FromStore(store, SaveKind::AccountNumbers);
         bool swapped = false;
-        writer.SetCheckedHook([&] { swapped = SwapTarget(oldPath_, c.swap, victim_); });
+        const SaveWriter writer = SaveWriter::FromStore(
+            store, SaveKind::AccountNumbers,
+            AfterCheck([&] { swapped = SwapTarget(oldPath_, c.swap, victim_); }));
         EXPECT_EQ(writer.Write(oldPath_, noCancel_), SaveOutcome::TargetChanged) << c.name;
         EXPECT_TRUE(swapped) << c.name;
         ExpectSwappedNameKept(c.swap, c.name);
@@ -680,7 +745,7 @@ TEST_F(SaveWriterSwaps, SwappedBeforeTheReplacementIsRefused) {
 
 // Runs `writer`'s save to `path` as the user nobody in a child process, and
 // `swap` in this process while the child waits between its check and its open.
-std::optional<SaveOutcome> SaveAsNobodyAcrossASwap(SaveWriter writer, const QString& path,
+std::optional<SaveOutcome> SaveAsNobodyAcrossASwap(const ResultStore& store, const QString& path,
                                                    const std::function<bool()>& swap,
                                                    bool& swapped) {
     int toParent[2];
@@ -688,16 +753,17 @@ std::optional<SaveOutcome> SaveAsNobodyAcrossASwap(SaveWriter writer, const QStr
     if (::pipe(toParent) != 0 || ::pipe(toChild) != 0) {
         return std::nullopt;
     }
-    writer.SetCheckedHook([&] {
-        char byte = 1;
-        if (::write(toParent[1], &byte, 1) != 1 || ::read(toChild[0], &byte, 1) != 1) {
-            ::_exit(201);  // the test lost its other side
-        }
-    });
+    const SaveWriter writer = SaveWriter::FromStore(
+        store, SaveKind::AccountNumbers, AfterCheck([&] {
+            char byte = 1;
+            if (::write(toParent[1], &byte, 1) != 1 || ::read(toChild[0], &byte, 1) != 1) {
+                ::_exit(201);  // the test lost its other side
+            }
+        }));
     const std::atomic<bool> noCancel{false};
     const pid_t child = ::fork();
     if (child == 0) {
-        ::_exit(BecomeNobody() ? static_cast<int>(writer.Write(path, noCancel)) : 200);
+        ::_exit(BecomeNobody() ? static_cast<int>(writer.Write(path, noCancel).Outcome()) : 200);
     }
     ::close(toParent[1]);
     ::close(toChild[0]);
@@ -733,8 +799,7 @@ TEST_F(SaveWriterSwaps, SwappedBeforeTheWriteInPlaceIsRefused) {
         ASSERT_EQ(::chown(QFile::encodeName(oldPath_).constData(), kNobody, kNobody), 0);
         bool swapped = false;
         const std::optional<SaveOutcome> outcome = SaveAsNobodyAcrossASwap(
-            SaveWriter::FromStore(store, SaveKind::AccountNumbers), oldPath_,
-            [&] { return SwapTarget(oldPath_, c.swap, victim_); }, swapped);
+            store, oldPath_, [&] { return SwapTarget(oldPath_, c.swap, victim_); }, swapped);
         if (!outcome) {
             GTEST_SKIP() << "cannot switch to the user nobody";
         }
@@ -764,7 +829,7 @@ TEST_F(SaveWriterFaults, StickyFolderOfAnotherUserWritesInPlace) {
     const RangeStore store(12345, 3);
     const SaveWriter writer = SaveWriter::FromStore(store, SaveKind::AccountNumbers);
     const std::optional<SaveOutcome> outcome =
-        SaveInChild(BecomeNobody, [&] { return writer.Write(oldPath_, noCancel_); });
+        SaveInChild(BecomeNobody, [&] { return writer.Write(oldPath_, noCancel_).Outcome(); });
     if (!outcome) {
         GTEST_SKIP() << "cannot switch to the user nobody";
     }

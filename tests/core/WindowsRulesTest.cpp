@@ -64,6 +64,9 @@ TEST(WindowsErrorCodes, ReasonFollowsTheSystemErrorCode) {
         {15, SaveOutcome::NoFolder},        // ERROR_INVALID_DRIVE
         {53, SaveOutcome::NoFolder},        // ERROR_BAD_NETPATH
         {267, SaveOutcome::NoFolder},       // ERROR_DIRECTORY
+        {223, SaveOutcome::FileTooLarge},   // ERROR_FILE_TOO_LARGE
+        {8, SaveOutcome::OutOfMemory},      // ERROR_NOT_ENOUGH_MEMORY
+        {14, SaveOutcome::OutOfMemory},     // ERROR_OUTOFMEMORY
         {32, SaveOutcome::CannotWrite},     // ERROR_SHARING_VIOLATION
         {33, SaveOutcome::CannotWrite},     // ERROR_LOCK_VIOLATION
         {1117, SaveOutcome::CannotWrite},   // ERROR_IO_DEVICE

@@ -65,7 +65,7 @@ TEST_F(WindowsSaveFaults, ReadOnlyFileIsRefusedWithoutPermission) {
     ASSERT_NE(SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_READONLY), FALSE);
     const RangeStore store(12345, 3);
     const SaveOutcome outcome =
-        SaveWriter::FromStore(store, SaveKind::AccountNumbers).Write(oldPath_, noCancel_);
+        SaveWriter::FromStore(store, SaveKind::AccountNumbers).Write(oldPath_, noCancel_).Outcome();
     SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
     EXPECT_EQ(outcome, SaveOutcome::NoPermission);
     ExpectOldFileAloneAndIntact(dir_.path());
@@ -84,7 +84,7 @@ TEST_F(WindowsSaveFaults, FileHeldOpenByAnotherProcessFails) {
 
     const RangeStore store(12345, 3);
     const SaveOutcome outcome =
-        SaveWriter::FromStore(store, SaveKind::AccountNumbers).Write(oldPath_, noCancel_);
+        SaveWriter::FromStore(store, SaveKind::AccountNumbers).Write(oldPath_, noCancel_).Outcome();
     holder.closeWriteChannel();
     ASSERT_TRUE(holder.waitForFinished(30000));
     EXPECT_EQ(holder.exitCode(), 0);

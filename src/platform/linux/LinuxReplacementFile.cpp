@@ -3,6 +3,7 @@
 #include "export/AlignedBuffer.h"
 #include "export/SaveTarget.h"
 
+#include <QFile>
 #include <QRandomGenerator>
 
 #include <array>
@@ -337,7 +338,7 @@ SaveOutcome LinuxReplacementFile::Replace(const QByteArray& tempName) {
         struct stat taken {};
         if (::fstatat(folder, tempName.constData(), &taken, AT_SYMLINK_NOFOLLOW) == 0 &&
             SameFile(taken, location_.file)) {
-            ::unlinkat(folder, tempName.constData(), 0);
+            RemoveEarlierText(tempName);
             return SaveOutcome::Saved;
         }
         ::renameat2(folder, tempName.constData(), folder, name, RENAME_EXCHANGE);
@@ -371,12 +372,26 @@ SaveOutcome LinuxReplacementFile::LinkUnnamed() {
     return SaveOutcome::CannotWrite;
 }
 
-void LinuxReplacementFile::SyncFolder() const {
+void LinuxReplacementFile::RemoveEarlierText(const QByteArray& tempName) {
+    if (::unlinkat(location_.folder.Get(), tempName.constData(), 0) != 0 && errno != ENOENT) {
+        leftBehind_ = tempName;
+    }
+}
+
+bool LinuxReplacementFile::SyncFolder() const {
     const UniqueHandle folder(
         OpenRetrying(location_.folder.Get(), ".", O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC));
-    if (folder.IsOpen()) {
-        static_cast<void>(::fsync(folder.Get()));
+    if (!folder.IsOpen()) {
+        // A folder that may be written but not read cannot be synced: the
+        // system has not refused the names, only their sync.
+        return errno == EACCES || errno == EPERM;
     }
+    int synced = 0;
+    do {
+        synced = ::fsync(folder.Get());
+    } while (synced != 0 && errno == EINTR);
+    // EINVAL: a file system that has no sync for folders.
+    return synced == 0 || errno == EINVAL;
 }
 
 SaveOutcome LinuxReplacementFile::Commit() {
@@ -390,8 +405,12 @@ SaveOutcome LinuxReplacementFile::Commit() {
         return outcome;
     }
     committed_ = true;
-    if (kind_ != Kind::InPlace) {
-        SyncFolder();
-    }
-    return SaveOutcome::Saved;
+    // The new name lasts only once the folder is on the disk; an earlier text
+    // that stayed behind is an error of the same kind.
+    const bool folderSynced = kind_ == Kind::InPlace || SyncFolder();
+    return folderSynced && leftBehind_.isEmpty() ? SaveOutcome::Saved : SaveOutcome::NotDurable;
+}
+
+QString LinuxReplacementFile::LeftBehind() const {
+    return QFile::decodeName(leftBehind_);
 }

@@ -29,6 +29,7 @@ public:
     SaveOutcome Write(std::span<const char> bytes) override;
     SaveOutcome Sync() override;
     SaveOutcome Commit() override;
+    QString LeftBehind() const override;
 
     // Where the target is: its folder, opened, and its name in it; for an
     // existing target also the file that was checked, held open so that its
@@ -51,7 +52,11 @@ private:
     SaveOutcome LinkUnnamed();
     // Puts the file named `tempName` in the folder in the target's place.
     SaveOutcome Replace(const QByteArray& tempName);
-    void SyncFolder() const;
+    // Removes the earlier text, swapped out to `tempName`; where it cannot
+    // be, the name is kept for the user.
+    void RemoveEarlierText(const QByteArray& tempName);
+    // False where the system reported that the folder could not be synced.
+    bool SyncFolder() const;
     void RemoveOwnName(const QByteArray& tempName) const;
 
     UniqueHandle handle_;
@@ -59,4 +64,5 @@ private:
     Location location_;
     QByteArray tempName_;  // Named only
     bool committed_ = false;
+    QByteArray leftBehind_;  // the earlier text's name, where it could not be removed
 };

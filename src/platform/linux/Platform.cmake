@@ -6,6 +6,7 @@ set(posix_dir ${CMAKE_CURRENT_LIST_DIR}/../posix)
 
 set(VELQUIN_PLATFORM_CORE_SOURCES
     ${posix_dir}/PosixErrorOutcome.cpp
+    ${posix_dir}/PosixFileSizeLimit.cpp
     ${posix_dir}/PosixSavePaths.cpp
     ${posix_dir}/PosixSystemNames.cpp
     ${posix_dir}/SystemTick.cpp

@@ -11,6 +11,10 @@ SaveOutcome OutcomeOfSystemError(int error) {
         case EPERM:
         case EROFS:
             return SaveOutcome::NoPermission;
+        case EFBIG:
+            return SaveOutcome::FileTooLarge;
+        case ENOMEM:
+            return SaveOutcome::OutOfMemory;
         case EISDIR:
             return SaveOutcome::IsFolder;
         case ENOENT:

@@ -16,6 +16,7 @@ set(VELQUIN_PLATFORM_CORE_SOURCES
     ${windows_dir}/WindowsDeviceNames.cpp ${windows_dir}/WindowsDeviceNames.h
     ${windows_dir}/WindowsErrorCodes.cpp ${windows_dir}/WindowsErrorCodes.h
     ${windows_dir}/WindowsErrorOutcome.cpp
+    ${windows_dir}/WindowsFileSizeLimit.cpp
     ${windows_dir}/WindowsReplacementFile.cpp ${windows_dir}/WindowsReplacementFile.h
     ${windows_dir}/WindowsSavePaths.cpp
     ${windows_dir}/WindowsSystemNames.cpp)

@@ -7,6 +7,8 @@ enum WindowsError : std::uint32_t {
     FileNotFound = 2,          // ERROR_FILE_NOT_FOUND
     PathNotFound = 3,          // ERROR_PATH_NOT_FOUND
     AccessDenied = 5,          // ERROR_ACCESS_DENIED
+    NotEnoughMemory = 8,       // ERROR_NOT_ENOUGH_MEMORY
+    OutOfMemory = 14,          // ERROR_OUTOFMEMORY
     InvalidDrive = 15,         // ERROR_INVALID_DRIVE
     WriteProtect = 19,         // ERROR_WRITE_PROTECT
     HandleDiskFull = 39,       // ERROR_HANDLE_DISK_FULL
@@ -15,6 +17,7 @@ enum WindowsError : std::uint32_t {
     BadNetName = 67,           // ERROR_BAD_NET_NAME
     BrokenPipe = 109,          // ERROR_BROKEN_PIPE
     DiskFull = 112,            // ERROR_DISK_FULL
+    FileTooLarge = 223,        // ERROR_FILE_TOO_LARGE
     NoData = 232,              // ERROR_NO_DATA (the pipe is being closed)
     Directory = 267,           // ERROR_DIRECTORY (the folder name is not valid)
     DiskQuotaExceeded = 1295,  // ERROR_DISK_QUOTA_EXCEEDED
@@ -36,6 +39,11 @@ SaveOutcome OutcomeOfWindowsError(std::uint32_t code) {
         case PrivilegeNotHeld:
         case FileReadOnly:
             return SaveOutcome::NoPermission;
+        case FileTooLarge:
+            return SaveOutcome::FileTooLarge;
+        case NotEnoughMemory:
+        case OutOfMemory:
+            return SaveOutcome::OutOfMemory;
         case FileNotFound:
         case PathNotFound:
         case InvalidDrive:

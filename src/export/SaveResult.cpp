@@ -1,0 +1,11 @@
+#include "export/SaveResult.h"
+
+#include "generation/CoreMessages.h"
+
+QString SaveResult::Message() const {
+    QString message = SaveFailureMessage(outcome_);
+    if (!leftBehind_.isEmpty() && !message.isEmpty()) {
+        message += LeftBehindNote(leftBehind_);
+    }
+    return message;
+}

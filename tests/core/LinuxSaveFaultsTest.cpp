@@ -1,0 +1,108 @@
+// Errors that Linux reports after the new text has taken the file's place:
+// the folder's sync fails, or the earlier text cannot be removed. The file
+// then holds the new text, but the save must not say it lasts.
+#include "RangeStore.h"
+#include "SaveText.h"
+#include "SystemCallFaults.h"
+#include "export/SaveResult.h"
+#include "export/SaveWriter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cerrno>
+
+namespace {
+
+QByteArray ReadFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList Entries(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                  QDir::NoDotAndDotDot);
+}
+
+class AfterTheReplacement : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
+
+    QString PlaceOldFile() {
+        const QString path = dir_.filePath(QStringLiteral("list.txt"));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(oldBytes_) == oldBytes_.size());
+        return path;
+    }
+
+    SaveResult Save(const QString& path) const {
+        return SaveWriter::FromStore(store_, SaveKind::MailboxAddresses).Write(path, noCancel_);
+    }
+
+    QTemporaryDir dir_;
+    const RangeStore store_{12345, 3};
+    const QByteArray newBytes_ = SaveText(store_, SaveKind::MailboxAddresses);
+    const QByteArray oldBytes_ = "10000@qq.com\r\n";
+    const std::atomic<bool> noCancel_{false};
+};
+
+// The folder's sync fails once the new name is in place: over an earlier file
+// and under a new name, with the errors a failing disk and a file system
+// remounted read-only give.
+TEST_F(AfterTheReplacement, FolderSyncFailureIsToldAsNotSavedForCertain) {
+    const struct {
+        const char* name;
+        int error;
+        bool earlierFile;
+    } cases[] = {
+        {"EIO over a file", EIO, true},
+        {"EROFS over a file", EROFS, true},
+        {"EIO under a new name", EIO, false},
+        {"EROFS under a new name", EROFS, false},
+    };
+    for (const auto& c : cases) {
+        const QString path =
+            c.earlierFile ? PlaceOldFile() : dir_.filePath(QStringLiteral("new.txt"));
+        const ScopedSystemFault fault(FaultedCall::FolderSync, c.error);
+        const SaveResult result = Save(path);
+        EXPECT_EQ(result.Outcome(), SaveOutcome::NotDurable) << c.name;
+        EXPECT_GT(fault.Hits(), 0) << c.name;
+        EXPECT_TRUE(result.LeftBehind().isEmpty()) << c.name;
+        EXPECT_EQ(result.Message(), SaveFailureMessage(SaveOutcome::NotDurable)) << c.name;
+        EXPECT_EQ(ReadFile(path), newBytes_) << c.name;
+        EXPECT_EQ(Entries(dir_.path()), QStringList{QDir(path).dirName()}) << c.name;
+        ASSERT_TRUE(QFile::remove(path));
+    }
+}
+
+// The earlier text, swapped out under a hidden name, cannot be removed: the
+// save names it, and it holds the earlier text for the user to keep or delete.
+TEST_F(AfterTheReplacement, EarlierTextThatCannotBeRemovedIsNamed) {
+    const QString path = PlaceOldFile();
+    const ScopedSystemFault fault(FaultedCall::RemoveSaveName, EROFS);
+    const SaveResult result = Save(path);
+    ASSERT_EQ(result.Outcome(), SaveOutcome::NotDurable);
+    ASSERT_EQ(fault.Hits(), 1);
+    EXPECT_EQ(ReadFile(path), newBytes_);
+    ASSERT_TRUE(result.LeftBehind().startsWith(QStringLiteral(".vq")));
+    EXPECT_EQ(ReadFile(dir_.filePath(result.LeftBehind())), oldBytes_);
+    EXPECT_TRUE(result.Message().contains(result.LeftBehind()));
+    QStringList expected = {QStringLiteral("list.txt"), result.LeftBehind()};
+    expected.sort();
+    EXPECT_EQ(Entries(dir_.path()), expected);
+}
+
+// Without a fault the same saves are plainly saved: the faults above are
+// what made them otherwise.
+TEST_F(AfterTheReplacement, WithoutAFaultTheSaveIsSaved) {
+    const QString path = PlaceOldFile();
+    EXPECT_EQ(Save(path).Outcome(), SaveOutcome::Saved);
+    EXPECT_EQ(ReadFile(path), newBytes_);
+    EXPECT_EQ(Entries(dir_.path()), QStringList{QStringLiteral("list.txt")});
+}
+
+}  // namespace

@@ -1,0 +1,77 @@
+#include "SystemCallFaults.h"
+
+#include <array>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+namespace {
+
+constexpr std::size_t kCalls = 2;
+
+std::array<std::atomic<int>, kCalls> armedErrors{};
+std::array<std::atomic<int>, kCalls> hits{};
+
+std::size_t Index(FaultedCall call) {
+    return static_cast<std::size_t>(call);
+}
+
+// The error to fail `call` with; 0 to let it through.
+int Armed(FaultedCall call) {
+    return armedErrors[Index(call)].load();
+}
+
+int Fail(FaultedCall call, int error) {
+    ++hits[Index(call)];
+    errno = error;
+    return -1;
+}
+
+template <typename Function>
+Function* Next(const char* name) {
+    return reinterpret_cast<Function*>(::dlsym(RTLD_NEXT, name));
+}
+
+bool IsFolder(int handle) {
+    struct stat info {};
+    return ::fstat(handle, &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+bool IsSaveName(const char* name) {
+    return name != nullptr && std::strncmp(name, ".vq", 3) == 0;
+}
+
+}  // namespace
+
+ScopedSystemFault::ScopedSystemFault(FaultedCall call, int error) : call_(call) {
+    hits[Index(call_)] = 0;
+    armedErrors[Index(call_)] = error;
+}
+
+ScopedSystemFault::~ScopedSystemFault() {
+    armedErrors[Index(call_)] = 0;
+}
+
+int ScopedSystemFault::Hits() const {
+    return hits[Index(call_)].load();
+}
+
+extern "C" int fsync(int handle) {
+    if (const int error = Armed(FaultedCall::FolderSync); error != 0 && IsFolder(handle)) {
+        return Fail(FaultedCall::FolderSync, error);
+    }
+    static auto* const next = Next<int(int)>("fsync");
+    return next(handle);
+}
+
+extern "C" int unlinkat(int folder, const char* name, int flags) {
+    if (const int error = Armed(FaultedCall::RemoveSaveName); error != 0 && IsSaveName(name)) {
+        return Fail(FaultedCall::RemoveSaveName, error);
+    }
+    static auto* const next = Next<int(int, const char*, int)>("unlinkat");
+    return next(folder, name, flags);
+}
