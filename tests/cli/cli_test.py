@@ -14,6 +14,7 @@ import platform
 import re
 import pty
 import select
+import shutil
 import signal
 import subprocess
 import sys
@@ -35,6 +36,10 @@ NO_PERMISSION = "对不起，保存失败：没有写入权限！"
 IS_FOLDER = "对不起，保存失败：该名称是一个文件夹！"
 NO_FOLDER = "对不起，保存失败：文件夹不存在！"
 NOT_REGULAR_FILE = "对不起，保存失败：该名称不是普通文件！"
+FILE_TOO_LARGE = "对不起，保存失败：文件超过了系统允许的大小！"
+OUT_OF_MEMORY = "对不起，保存失败：内存不足！"
+NOT_DURABLE = ("对不起，文件可能没有完整保存：系统未能确认新内容已写入磁盘，"
+               "断电或重启后可能丢失！")
 OLD_BYTES = b"10000@qq.com\r\n10001@qq.com\r\n10002@qq.com\r\n"
 # A range far larger than any write finishes in the moments a test waits.
 ENDLESS = ["100000000", "999999999999"]
@@ -492,6 +497,97 @@ class SaveFaults(SaveFolder, unittest.TestCase):
         os.chmod(self.dir.name, 0o755)
         os.chmod(self.folder, 0o755)
         self.swap_between_check_and_open(as_nobody=True)
+
+
+def sanitized():
+    """Whether the program carries a sanitizer's runtime, which reserves more
+    address space than any limit here allows."""
+    linked = subprocess.run(["ldd", PROGRAM], capture_output=True, text=True).stdout
+    return "libasan" in linked or "libtsan" in linked
+
+
+class SystemLimits(SaveFolder, unittest.TestCase):
+    """Limits that the system sets on the process: the save fails with its
+    reason, or makes do, and the program ends by itself, never by a signal."""
+
+    ROWS = ["100000000", "100999999"]  # 18 MB
+
+    def run_limited(self, limit, command):
+        return subprocess.run(["bash", "-c", f"{limit}; exec \"$@\"", "limited", *command],
+                              capture_output=True, timeout=120)
+
+    def test_file_size_limit(self):
+        # ulimit -f counts blocks of 1024 bytes: the file may grow to 2 MB.
+        for name, command in [("-o", [PROGRAM, *self.ROWS, "-o", self.old]),
+                              ("standard output",
+                               ["sh", "-c", f'exec "$0" "$@" > "{self.folder}/out.txt"',
+                                PROGRAM, *self.ROWS])]:
+            with self.subTest(output=name):
+                self.place_old_file()
+                result = self.run_limited("ulimit -f 2000", command)
+                self.assert_failure(result, FILE_TOO_LARGE)
+                if name == "-o":
+                    self.assert_old_file_alone_and_intact()
+                else:
+                    os.remove(os.path.join(self.folder, "out.txt"))
+
+    def test_address_space_limit(self):
+        if sanitized():
+            self.skipTest("a sanitizer's runtime needs more address space than the limits")
+        if shutil.which("prlimit") is None:
+            self.skipTest("no prlimit")
+
+        def limited(mib, *args):
+            return subprocess.run(["prlimit", f"--as={mib * 1024 * 1024}", PROGRAM, *args],
+                                  capture_output=True, timeout=120)
+
+        # The least room in which the program starts at all, in steps of 2 MiB.
+        least = next((mib for mib in range(16, 400, 2)
+                      if limited(mib, "--version").returncode == 0), None)
+        self.assertIsNotNone(least, "velquin-cli does not start under any limit tried")
+        expected = reference(100000000, 100999999)
+        saved = []
+        # From no room for a block to room for small ones, but not for the
+        # large blocks formatted ahead (3 x 8 MiB and a thread's stack).
+        for extra in (0, 2, 6, 14):
+            with self.subTest(extra_mib=extra):
+                self.place_old_file()
+                result = limited(least + extra, *self.ROWS, "-o", self.old)
+                self.assertIn(result.returncode, (0, 1), result.stderr.decode(errors="replace"))
+                if result.returncode == 0:
+                    self.assertTrue(read(self.old) == expected)
+                    self.assertEqual(os.listdir(self.folder), ["old.txt"])
+                    saved.append(extra)
+                else:
+                    self.assert_failure(result, OUT_OF_MEMORY)
+                    self.assert_old_file_alone_and_intact()
+        self.assertTrue(saved, "no save made do with the room it had")
+
+    @needs_strace
+    def test_errors_after_the_replacement(self):
+        """The system fails the folder's sync or the removal of the earlier
+        text once the new text has taken the file's place."""
+        new_text = reference(12345, 12350)
+        for call, error in [("fsync", "EIO"), ("fsync", "EROFS"), ("unlinkat", "EROFS")]:
+            with self.subTest(call=call, error=error):
+                self.place_old_file()
+                result = subprocess.run(
+                    ["strace", "-f", "-qq", "-o", "/dev/null", f"-einject={call}:error={error}",
+                     PROGRAM, "12345", "12350", "-o", self.old],
+                    capture_output=True, timeout=120)
+                self.assertEqual((result.returncode, result.stdout), (1, b""))
+                message = result.stderr.decode()
+                self.assertEqual(read(self.old), new_text)
+                left = sorted(set(os.listdir(self.folder)) - {"old.txt"})
+                if call == "fsync":
+                    self.assertEqual((message, left), (NOT_DURABLE + "\n", []))
+                    continue
+                self.assertEqual(len(left), 1)
+                self.assertTrue(left[0].startswith(".vq"))
+                self.assertEqual(read(os.path.join(self.folder, left[0])), OLD_BYTES)
+                self.assertEqual(message, NOT_DURABLE + "\r\n原来的内容留在同一文件夹的隐藏文件“"
+                                 + left[0] + "”中，可以将它删除。\n")
+                os.remove(os.path.join(self.folder, left[0]))
 
 
 class Streams(unittest.TestCase):

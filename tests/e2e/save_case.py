@@ -3,11 +3,14 @@ numbers saved as mailbox addresses and as account numbers by typing a path
 into the dialog, the success message, the exact bytes of both files, and a
 second save with a shorter list over the first file, confirmed in the
 overwrite question; then a pipe and a link to a missing file as targets, each
-refused with a message and no question, leaving both as they were."""
+refused with a message and no question, leaving both as they were; last, a
+file-size limit set on the running program (ulimit -f), under which a long
+save fails with a message while the program lives on with its list."""
 
 import os
 import shutil
 import stat
+import subprocess
 import tempfile
 import time
 
@@ -77,6 +80,24 @@ def expect_file(path, lines):
               f"begins {content[:40]!r}")
 
 
+def save_under_a_file_size_limit(session, folder):
+    """17 MB of addresses where files may grow to 10 MB: the write fails with
+    EFBIG rather than the signal that would end the program."""
+    limited = os.path.join(folder, "limited.txt")
+    with open(limited, "wb") as f:
+        f.write(b"old\r\n")
+    session.click_control_at(*CLEAR_BUTTON)
+    generate(session, 10000000, 10999999)
+    subprocess.run(["prlimit", f"--pid={session.app.pid}", "--fsize=10000000"], check=True)
+    save_through_dialog(session, SAVE_ADDRESSES_BUTTON, limited, confirm_overwrite=True)
+    e2e.check(session.app.poll() is None,
+              f"the program ended under the limit: status {session.app.poll()}")
+    with open(limited, "rb") as f:
+        e2e.check(f.read() == b"old\r\n", "the earlier file was changed")
+    e2e.check(digit_row(session, session.screenshot()) == "010999999".zfill(12),
+              "the list's last number is no longer shown")
+
+
 def case(session):
     folder = tempfile.mkdtemp(prefix="velquin-e2e-")
     try:
@@ -106,8 +127,9 @@ def case(session):
         e2e.check(stat.S_ISFIFO(os.lstat(pipe).st_mode), "the pipe was replaced")
         e2e.check(os.path.islink(dangling), "the link was replaced")
 
-        leftovers = sorted(set(os.listdir(folder)) -
-                           {"addresses.txt", "numbers.txt", "pipe.txt", "dangling.txt"})
+        save_under_a_file_size_limit(session, folder)
+        leftovers = sorted(set(os.listdir(folder)) - {"addresses.txt", "numbers.txt", "pipe.txt",
+                                                     "dangling.txt", "limited.txt"})
         e2e.check(not leftovers, f"files left behind: {leftovers}")
 
         session.close_cleanly()
