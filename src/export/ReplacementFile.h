@@ -20,7 +20,10 @@ class SaveTarget;
 // One case is written in place instead: an existing file that may be written
 // in a folder where it may not be replaced (no file can be made beside it, or
 // a sticky folder keeps another user's file from being renamed over); such a
-// save empties the file first, so it is not atomic.
+// save empties the file first, so it is not atomic. It holds the file
+// exclusively while it writes (a second such save is refused with
+// FileInUse), and keeps the earlier text where it can, to put it back after a
+// cancel or a failure (Abandon).
 //
 // The target is checked through a handle where the system allows it: the file
 // that is replaced, or written in place, is the very regular file that was
@@ -55,6 +58,11 @@ public:
     // took the target's place, but an error came after that (syncing the
     // folder, removing the earlier text), so the replacement may not last.
     virtual SaveOutcome Commit() = 0;
+    // Called instead of Commit where the save stops (a cancel, a failure):
+    // puts the target back as it was where the save changed it (a file
+    // written in place). Saved where the target is as it was, else
+    // PartlyWritten: the target holds part of the new text.
+    virtual SaveOutcome Abandon() { return SaveOutcome::Saved; }
     // After a NotDurable commit, the hidden name in the target's folder under
     // which the earlier text stayed behind; empty where none did.
     virtual QString LeftBehind() const { return {}; }

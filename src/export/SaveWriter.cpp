@@ -69,23 +69,28 @@ SaveResult SaveWriter::Write(const SavePath& path, const CancelCheck& cancelled)
     if (opened.outcome != SaveOutcome::Saved) {
         return opened.outcome;
     }
-    // Uncommitted, the new file goes away with `opened` and the target stays as it was.
-    if (const SaveOutcome outcome = WriteBlocks(*opened.file, cancelled);
+    if (const SaveOutcome outcome = WriteAndSync(*opened.file, cancelled);
         outcome != SaveOutcome::Saved) {
+        // Uncommitted, a new file goes away with `opened`; a file written in
+        // place gets its earlier text back where it was kept.
+        return opened.file->Abandon() == SaveOutcome::Saved ? outcome : SaveOutcome::PartlyWritten;
+    }
+    return Commit(*opened.file);
+}
+
+SaveOutcome SaveWriter::WriteAndSync(ReplacementFile& file, const CancelCheck& cancelled) const {
+    if (const SaveOutcome outcome = WriteBlocks(file, cancelled); outcome != SaveOutcome::Saved) {
         return outcome;
     }
     if (Asked(cancelled)) {
         return SaveOutcome::Cancelled;
     }
-    if (const SaveOutcome outcome = opened.file->Sync(); outcome != SaveOutcome::Saved) {
+    if (const SaveOutcome outcome = file.Sync(); outcome != SaveOutcome::Saved) {
         return outcome;
     }
     // The last moment a cancel keeps the earlier file: the sync of a long text
     // can take seconds.
-    if (Asked(cancelled)) {
-        return SaveOutcome::Cancelled;
-    }
-    return Commit(*opened.file);
+    return Asked(cancelled) ? SaveOutcome::Cancelled : SaveOutcome::Saved;
 }
 
 SaveResult SaveWriter::Commit(ReplacementFile& file) {

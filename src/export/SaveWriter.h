@@ -99,6 +99,8 @@ private:
     using BlockSink = std::function<SaveOutcome(std::span<const char> block)>;
 
     static SaveResult Commit(ReplacementFile& file);
+    // Every block, then the sync; Saved where the file is ready to commit.
+    SaveOutcome WriteAndSync(ReplacementFile& file, const CancelCheck& cancelled) const;
     SaveOutcome WriteBlocks(ReplacementFile& file, const CancelCheck& cancelled) const;
     // Throws std::bad_alloc where the blocks cannot be had, and
     // std::system_error where `formatAhead` finds no thread to format on.

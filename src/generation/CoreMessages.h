@@ -33,11 +33,15 @@ inline constexpr QStringView kDiskFullReason = u"磁盘空间不足！";
 inline constexpr QStringView kNoPermissionReason = u"没有写入权限！";
 inline constexpr QStringView kIsFolderReason = u"该名称是一个文件夹！";
 inline constexpr QStringView kNoFolderReason = u"文件夹不存在！";
+// A name relative to a working folder that has since been deleted.
+inline constexpr QStringView kNoWorkingFolderReason = u"当前文件夹已被删除，请使用完整路径！";
 inline constexpr QStringView kNotRegularFileReason = u"该名称不是普通文件！";
 // A name from the window whose text may stand for a name whose bytes are not UTF-8.
 inline constexpr QStringView kNameNotUsableReason = u"文件名中有无法识别的字符，请换一个文件名！";
 // The file was swapped for another between its check and its use.
 inline constexpr QStringView kTargetChangedReason = u"文件在保存过程中被其他程序替换了！";
+// Another program, or another save, holds the file locked.
+inline constexpr QStringView kFileInUseReason = u"文件正被其他程序使用！";
 // The file would grow past the size the system allows (a file-size limit).
 inline constexpr QStringView kFileTooLargeReason = u"文件超过了系统允许的大小！";
 inline constexpr QStringView kOutOfMemoryReason = u"内存不足！";
@@ -46,6 +50,10 @@ inline constexpr QStringView kCannotWriteReason = u"无法写入文件！";
 // that: it may not outlast a power cut.
 inline constexpr QStringView kNotDurableMessage =
     u"对不起，文件可能没有完整保存：系统未能确认新内容已写入磁盘，断电或重启后可能丢失！";
+// A save that wrote the file in place stopped, and the earlier text could
+// not be put back.
+inline constexpr QStringView kPartlyWrittenMessage =
+    u"对不起，保存没有完成：文件是在原处改写的，现在只有部分新内容，原来的内容已无法恢复！";
 // Added to kNotDurableMessage where the earlier text stayed behind under a
 // hidden name of the save's own, `name`, in the file's folder.
 QString LeftBehindNote(const QString& name);

@@ -9,6 +9,7 @@ are skipped when that is not allowed (not root).
 
 import contextlib
 import ctypes
+import fcntl
 import os
 import platform
 import re
@@ -36,6 +37,8 @@ NO_PERMISSION = "对不起，保存失败：没有写入权限！"
 IS_FOLDER = "对不起，保存失败：该名称是一个文件夹！"
 NO_FOLDER = "对不起，保存失败：文件夹不存在！"
 NOT_REGULAR_FILE = "对不起，保存失败：该名称不是普通文件！"
+NO_WORKING_FOLDER = "对不起，保存失败：当前文件夹已被删除，请使用完整路径！"
+FILE_IN_USE = "对不起，保存失败：文件正被其他程序使用！"
 FILE_TOO_LARGE = "对不起，保存失败：文件超过了系统允许的大小！"
 OUT_OF_MEMORY = "对不起，保存失败：内存不足！"
 NOT_DURABLE = ("对不起，文件可能没有完整保存：系统未能确认新内容已写入磁盘，"
@@ -175,6 +178,7 @@ class SaveFolder:
         self.old = os.path.join(self.folder, "old.txt")
 
     def tearDown(self):
+        os.chmod(self.folder, 0o755)  # a case may have taken its write permission
         self.dir.cleanup()
 
     def place_old_file(self):
@@ -242,6 +246,22 @@ class FileFailures(SaveFolder, unittest.TestCase):
             return True
         except OSError:
             return False
+
+    def test_relative_name_in_a_deleted_working_folder(self):
+        """The shell's working folder is removed before the program starts: a
+        relative name names nothing, and nothing is written anywhere."""
+        gone = os.path.join(self.folder, "gone")
+        os.mkdir(gone)
+        name = f"velquin-deleted-folder-{os.getpid()}.txt"
+        for relative in (name, os.path.join("sub", "..", name)):
+            with self.subTest(name=relative):
+                result = subprocess.run(
+                    ["sh", "-c", 'mkdir -p "$1" && cd "$1" && rmdir "$1" && shift && exec "$0" "$@"',
+                     PROGRAM, gone, "12345", "12346", "-o", relative],
+                    capture_output=True, timeout=60)
+                self.assert_failure(result, NO_WORKING_FOLDER)
+                self.assertFalse(os.path.exists("/" + name))
+                self.assertEqual(os.listdir(self.folder), [])
 
     def test_standard_output_to_a_full_device(self):
         with open("/dev/full", "wb") as full:
@@ -447,6 +467,43 @@ class SaveFaults(SaveFolder, unittest.TestCase):
         self.assertEqual(read(self.old), reference(12345, 12346))
         self.assertEqual((os.stat(self.old).st_ino, os.stat(self.old).st_uid), (inode, 1))
         self.assertEqual(os.listdir(self.folder), ["old.txt"])
+
+    def in_place_target(self):
+        """old.txt, which nobody may write, in a folder that nobody may not:
+        a save of nobody's writes it in place."""
+        os.chmod(self.dir.name, 0o755)
+        self.place_old_file()
+        os.chown(self.old, NOBODY, NOBODY)
+        os.chmod(self.folder, 0o555)
+
+    @needs_root
+    def test_interrupted_save_in_place_puts_the_earlier_text_back(self):
+        self.in_place_target()
+        process = subprocess.Popen(run_as_nobody([PROGRAM, *ENDLESS, "-o", self.old]),
+                                   stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        # Under way: the file was emptied and holds new lines.
+        deadline = time.monotonic() + 30
+        while not self.starts_with_new_lines() and time.monotonic() < deadline:
+            time.sleep(0.05)
+        self.assertIsNone(process.poll(), "the write ended before the signal")
+        process.send_signal(signal.SIGINT)
+        out, err = process.communicate(timeout=60)
+        self.assertEqual((process.returncode, out, err.decode()), (130, b"", ""))
+        self.assert_old_file_alone_and_intact()
+
+    def starts_with_new_lines(self):
+        with open(self.old, "rb") as f:
+            return f.read(10) == b"100000000@"
+
+    @needs_root
+    def test_second_save_in_place_is_refused_while_one_writes(self):
+        self.in_place_target()
+        with open(self.old, "r+b") as held:
+            fcntl.flock(held, fcntl.LOCK_EX)  # as the first save holds it
+            result = subprocess.run(run_as_nobody([PROGRAM, "12345", "12346", "-o", self.old]),
+                                    capture_output=True, timeout=60)
+        self.assert_failure(result, FILE_IN_USE)
+        self.assert_old_file_alone_and_intact()
 
     SWAPS = {
         "pipe": lambda path, victim: (os.mkfifo(path), os.chmod(path, 0o666)),

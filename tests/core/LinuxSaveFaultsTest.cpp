@@ -16,6 +16,8 @@
 #include <atomic>
 #include <cerrno>
 
+#include <unistd.h>
+
 namespace {
 
 QByteArray ReadFile(const QString& path) {
@@ -103,6 +105,26 @@ TEST_F(AfterTheReplacement, WithoutAFaultTheSaveIsSaved) {
     EXPECT_EQ(Save(path).Outcome(), SaveOutcome::Saved);
     EXPECT_EQ(ReadFile(path), newBytes_);
     EXPECT_EQ(Entries(dir_.path()), QStringList{QStringLiteral("list.txt")});
+}
+
+// A relative name where the working folder has been deleted: the save is
+// refused, and nothing is written anywhere else (once, "/" stood in for it).
+TEST(DeletedWorkingFolder, RelativeNameIsRefusedAndNothingIsWritten) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray kept = QFile::encodeName(QDir::currentPath());
+    const QString gone = dir.filePath(QStringLiteral("gone"));
+    ASSERT_TRUE(QDir().mkdir(gone));
+    ASSERT_EQ(::chdir(QFile::encodeName(gone).constData()), 0);
+    ASSERT_EQ(::rmdir(QFile::encodeName(gone).constData()), 0);
+    const QString name = QStringLiteral("velquin-deleted-folder-%1.txt").arg(::getpid());
+    const RangeStore store(12345, 3);
+    const SaveResult result = SaveWriter::FromStore(store, SaveKind::AccountNumbers)
+                                  .Write(name, std::atomic<bool>{false});
+    ASSERT_EQ(::chdir(kept.constData()), 0);
+    EXPECT_EQ(result.Outcome(), SaveOutcome::NoWorkingFolder);
+    EXPECT_FALSE(QFile::exists(QStringLiteral("/") + name));
+    EXPECT_TRUE(Entries(dir.path()).isEmpty());
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <grp.h>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -840,6 +841,89 @@ TEST_F(SaveWriterFaults, StickyFolderOfAnotherUserWritesInPlace) {
     EXPECT_EQ(after.st_ino, before.st_ino);
     EXPECT_EQ(after.st_uid, kDaemon);
     EXPECT_EQ(Entries(folder_), QStringList{QStringLiteral("old.txt")});
+}
+
+// A file written in place (nobody may write it, not its folder) whose save
+// stops: after a cancel or a failure the earlier text is put back; where it
+// could not be kept (the file may not be read), the save says that the file
+// holds part of the new text. A second save while one writes is refused.
+TEST_F(SaveWriterFaults, InPlaceSaveThatStopsPutsTheEarlierTextBack) {
+    if (!RunningAsRoot()) {
+        GTEST_SKIP() << "a folder that its file's owner may not write needs root";
+    }
+    const RangeStore store(100000000, 1000);  // 18,000 bytes in blocks of 4096
+    const QByteArray path = QFile::encodeName(folder_ + QStringLiteral("/old.txt"));
+    const auto inBlocks = [&] {
+        return SaveWriter::FromStore(store, SaveKind::MailboxAddresses, InBlocksOf(4096));
+    };
+    const auto cancelAtTheThirdBlock = [&] {
+        int asked = 0;
+        return inBlocks().Write(oldPath_, [&] { return ++asked >= 3; }).Outcome();
+    };
+    const struct {
+        const char* name;
+        mode_t mode;
+        std::function<bool()> prepare;
+        std::function<SaveOutcome()> save;
+        SaveOutcome outcome;
+        bool earlierTextBack;
+    } cases[] = {
+        {"cancel", 0644, BecomeNobody, cancelAtTheThirdBlock, SaveOutcome::Cancelled, true},
+        {"file-size limit", 0644, [] { return LimitFileSize() && BecomeNobody(); },
+         [&] { return inBlocks().Write(oldPath_, noCancel_).Outcome(); }, SaveOutcome::FileTooLarge,
+         true},
+        {"cancel, file not readable", 0200, BecomeNobody, cancelAtTheThirdBlock,
+         SaveOutcome::PartlyWritten, false},
+    };
+    ASSERT_EQ(::chmod(QFile::encodeName(dir_.path()).constData(), 0755), 0);
+    for (const auto& c : cases) {
+        PlaceOldFile();
+        ASSERT_EQ(::chown(path.constData(), kNobody, kNobody), 0);
+        ASSERT_EQ(::chmod(path.constData(), c.mode), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(folder_).constData(), 0555), 0);
+        const std::optional<SaveOutcome> outcome = SaveInChild(c.prepare, c.save);
+        ASSERT_EQ(::chmod(QFile::encodeName(folder_).constData(), 0755), 0);
+        if (!outcome) {
+            GTEST_SKIP() << "cannot switch to the user nobody";
+        }
+        EXPECT_EQ(*outcome, c.outcome) << c.name;
+        if (c.earlierTextBack) {
+            ExpectOldFileAloneAndIntact();
+        } else {
+            const QByteArray text = ReadFile(oldPath_);
+            EXPECT_FALSE(text.isEmpty()) << c.name;
+            EXPECT_TRUE(SaveText(store, SaveKind::MailboxAddresses).startsWith(text)) << c.name;
+        }
+        ASSERT_TRUE(QFile::remove(oldPath_));
+    }
+}
+
+// Two saves in place at once: the second finds the file held and is refused,
+// and the file keeps the text that it had.
+TEST_F(SaveWriterFaults, SecondSaveInPlaceWhileOneWritesIsRefused) {
+    if (!RunningAsRoot()) {
+        GTEST_SKIP() << "a folder that its file's owner may not write needs root";
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(dir_.path()).constData(), 0755), 0);
+    PlaceOldFile();
+    const QByteArray path = QFile::encodeName(oldPath_);
+    ASSERT_EQ(::chown(path.constData(), kNobody, kNobody), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(folder_).constData(), 0555), 0);
+    // The first save, as another process would hold it while it writes.
+    const int held = ::open(path.constData(), O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    const RangeStore store(12345, 3);
+    const SaveWriter writer = SaveWriter::FromStore(store, SaveKind::AccountNumbers);
+    const std::optional<SaveOutcome> outcome =
+        SaveInChild(BecomeNobody, [&] { return writer.Write(oldPath_, noCancel_).Outcome(); });
+    ::close(held);
+    ASSERT_EQ(::chmod(QFile::encodeName(folder_).constData(), 0755), 0);
+    if (!outcome) {
+        GTEST_SKIP() << "cannot switch to the user nobody";
+    }
+    EXPECT_EQ(*outcome, SaveOutcome::FileInUse);
+    ExpectOldFileAloneAndIntact();
 }
 #endif
 

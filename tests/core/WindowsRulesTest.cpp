@@ -67,8 +67,8 @@ TEST(WindowsErrorCodes, ReasonFollowsTheSystemErrorCode) {
         {223, SaveOutcome::FileTooLarge},   // ERROR_FILE_TOO_LARGE
         {8, SaveOutcome::OutOfMemory},      // ERROR_NOT_ENOUGH_MEMORY
         {14, SaveOutcome::OutOfMemory},     // ERROR_OUTOFMEMORY
-        {32, SaveOutcome::CannotWrite},     // ERROR_SHARING_VIOLATION
-        {33, SaveOutcome::CannotWrite},     // ERROR_LOCK_VIOLATION
+        {32, SaveOutcome::FileInUse},       // ERROR_SHARING_VIOLATION
+        {33, SaveOutcome::FileInUse},       // ERROR_LOCK_VIOLATION
         {1117, SaveOutcome::CannotWrite},   // ERROR_IO_DEVICE
         {0, SaveOutcome::CannotWrite},
     };

@@ -26,11 +26,6 @@ QByteArray ReadFile(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-bool IsFailure(SaveOutcome outcome) {
-    return outcome != SaveOutcome::Saved && outcome != SaveOutcome::Cancelled &&
-           !SaveFailureMessage(outcome).isEmpty();
-}
-
 std::wstring Native(const QString& path) {
     return QDir::toNativeSeparators(path).toStdWString();
 }
@@ -72,7 +67,8 @@ TEST_F(WindowsSaveFaults, ReadOnlyFileIsRefusedWithoutPermission) {
 }
 
 // Another process holds the file open without sharing it for writing or
-// deleting: the file cannot be replaced, and the save says so.
+// deleting (a list open in a spreadsheet): the file cannot be replaced, and
+// the save says that another program uses it.
 TEST_F(WindowsSaveFaults, FileHeldOpenByAnotherProcessFails) {
     PlaceOldFile(dir_.path());
     QProcess holder;
@@ -88,7 +84,7 @@ TEST_F(WindowsSaveFaults, FileHeldOpenByAnotherProcessFails) {
     holder.closeWriteChannel();
     ASSERT_TRUE(holder.waitForFinished(30000));
     EXPECT_EQ(holder.exitCode(), 0);
-    EXPECT_TRUE(IsFailure(outcome)) << static_cast<int>(outcome);
+    EXPECT_EQ(outcome, SaveOutcome::FileInUse) << static_cast<int>(outcome);
     ExpectOldFileAloneAndIntact(dir_.path());
 }
 

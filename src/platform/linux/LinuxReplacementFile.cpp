@@ -10,9 +10,12 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <new>
+#include <optional>
 #include <utility>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace {
@@ -20,6 +23,9 @@ namespace {
 constexpr mode_t kNewFileMode = 0666;  // less the user's umask, as for any new file
 constexpr int kTempNameTries = 100;
 constexpr int kTempNameLetters = 12;
+// The largest file whose text a save in place keeps, to put back after a
+// cancel or a failure.
+constexpr off_t kKeptEarlierBytes = off_t{64} << 20;
 
 int OpenRetrying(int folder, const char* name, int flags, mode_t mode = 0) {
     int handle = -1;
@@ -159,10 +165,43 @@ SaveOutcome Locate(const SaveTarget& target, LinuxReplacementFile::Location& whe
     return SaveOutcome::Saved;
 }
 
+// A copy of the file that is about to be written in place, so that a cancel
+// or a failure can put it back: read through a second handle on the same
+// file, where the file may be read and is no larger than kKeptEarlierBytes.
+std::optional<QByteArray> EarlierText(int handle, const struct stat& file) {
+    if (file.st_size > kKeptEarlierBytes) {
+        return std::nullopt;
+    }
+    const UniqueHandle reader(
+        OpenRetrying(AT_FDCWD, HandlePath(handle).constData(), O_RDONLY | O_CLOEXEC));
+    struct stat opened {};
+    if (!reader.IsOpen() || ::fstat(reader.Get(), &opened) != 0 || !SameFile(opened, file)) {
+        return std::nullopt;
+    }
+    try {
+        QByteArray text(static_cast<qsizetype>(opened.st_size), Qt::Uninitialized);
+        qsizetype done = 0;
+        while (done < text.size()) {
+            const ssize_t got = ::read(reader.Get(), text.data() + done,
+                                       static_cast<std::size_t>(text.size() - done));
+            if (got < 0 && errno == EINTR) {
+                continue;
+            }
+            if (got <= 0) {
+                return std::nullopt;
+            }
+            done += got;
+        }
+        return text;
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;
+    }
+}
+
 // The existing file itself, opened without following a link and without
 // waiting for a reader, and taken only if it is the file that was checked.
 SaveOutcome OpenInPlace(const LinuxReplacementFile::Location& where, bool bypassCache,
-                        UniqueHandle& handle) {
+                        UniqueHandle& handle, std::optional<QByteArray>& earlier) {
     handle = OpenMaybeDirect(where.folder.Get(), where.name.constData(),
                              O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, bypassCache);
     if (!handle.IsOpen()) {
@@ -177,6 +216,12 @@ SaveOutcome OpenInPlace(const LinuxReplacementFile::Location& where, bool bypass
     if (!S_ISREG(opened.st_mode) || !SameFile(opened, where.file)) {
         return SaveOutcome::TargetChanged;
     }
+    // One save at a time writes a file in place; a second would interleave
+    // its text with the first's.
+    if (::flock(handle.Get(), LOCK_EX | LOCK_NB) != 0) {
+        return errno == EWOULDBLOCK ? SaveOutcome::FileInUse : OutcomeOfSystemError(errno);
+    }
+    earlier = EarlierText(handle.Get(), opened);
     const int flags = ::fcntl(handle.Get(), F_GETFL);
     if (flags < 0 || ::fcntl(handle.Get(), F_SETFL, flags & ~O_NONBLOCK) != 0 ||
         ::ftruncate(handle.Get(), 0) != 0) {
@@ -237,6 +282,7 @@ ReplacementFile::Opened LinuxReplacementFile::Open(const SaveTarget& target, boo
     Kind kind = Kind::Unnamed;
     QByteArray tempName;
     UniqueHandle handle;
+    std::optional<QByteArray> earlier;
     errno = EACCES;
     if (where.exists && StickyFolderKeepsFile(where.folderInfo, where.file)) {
         // The new file could be made but never renamed over the target.
@@ -253,7 +299,7 @@ ReplacementFile::Opened LinuxReplacementFile::Open(const SaveTarget& target, boo
     if (!handle.IsOpen() && (errno == EACCES || errno == EPERM) && where.exists) {
         // No file can take the target's place, but the file itself may be written.
         kind = Kind::InPlace;
-        if (const SaveOutcome outcome = OpenInPlace(where, bypassCache, handle);
+        if (const SaveOutcome outcome = OpenInPlace(where, bypassCache, handle, earlier);
             outcome != SaveOutcome::Saved) {
             return {outcome, nullptr};
         }
@@ -264,9 +310,10 @@ ReplacementFile::Opened LinuxReplacementFile::Open(const SaveTarget& target, boo
     if (where.exists && kind != Kind::InPlace) {
         CarryOverAttributes(handle.Get(), where.file);
     }
-    return {SaveOutcome::Saved,
-            std::unique_ptr<ReplacementFile>(new LinuxReplacementFile(
-                std::move(handle), kind, std::move(where), std::move(tempName)))};
+    auto file = std::unique_ptr<LinuxReplacementFile>(
+        new LinuxReplacementFile(std::move(handle), kind, std::move(where), std::move(tempName)));
+    file->earlier_ = std::move(earlier);
+    return {SaveOutcome::Saved, std::move(file)};
 }
 
 void LinuxReplacementFile::StopBypassingCache() {
@@ -409,6 +456,21 @@ SaveOutcome LinuxReplacementFile::Commit() {
     // that stayed behind is an error of the same kind.
     const bool folderSynced = kind_ == Kind::InPlace || SyncFolder();
     return folderSynced && leftBehind_.isEmpty() ? SaveOutcome::Saved : SaveOutcome::NotDurable;
+}
+
+SaveOutcome LinuxReplacementFile::Abandon() {
+    if (kind_ != Kind::InPlace || committed_) {
+        return SaveOutcome::Saved;  // the target was never touched
+    }
+    if (!earlier_) {
+        return SaveOutcome::PartlyWritten;
+    }
+    StopBypassingCache();
+    const bool restored =
+        ::ftruncate(handle_.Get(), 0) == 0 && ::lseek(handle_.Get(), 0, SEEK_SET) == 0 &&
+        WriteAll(earlier_->constData(), static_cast<std::size_t>(earlier_->size())) &&
+        ::fdatasync(handle_.Get()) == 0;
+    return restored ? SaveOutcome::Saved : SaveOutcome::PartlyWritten;
 }
 
 QString LinuxReplacementFile::LeftBehind() const {

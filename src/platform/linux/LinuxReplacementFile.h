@@ -5,6 +5,8 @@
 
 #include <QByteArray>
 
+#include <optional>
+
 #include <sys/stat.h>
 
 // The Linux replacement file: an unnamed file (O_TMPFILE) in the target's
@@ -30,6 +32,7 @@ public:
     SaveOutcome Sync() override;
     SaveOutcome Commit() override;
     QString LeftBehind() const override;
+    SaveOutcome Abandon() override;
 
     // Where the target is: its folder, opened, and its name in it; for an
     // existing target also the file that was checked, held open so that its
@@ -65,4 +68,6 @@ private:
     QByteArray tempName_;  // Named only
     bool committed_ = false;
     QByteArray leftBehind_;  // the earlier text's name, where it could not be removed
+    // InPlace only: the file's text before it was emptied, where it was kept.
+    std::optional<QByteArray> earlier_;
 };

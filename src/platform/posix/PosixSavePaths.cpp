@@ -1,12 +1,12 @@
 #include "export/SystemPaths.h"
 
-#include <QDir>
 #include <QFile>
 #include <QStringList>
 
 #include <cerrno>
 #include <climits>
 #include <memory>
+#include <optional>
 
 #include <dirent.h>
 #include <sys/stat.h>
@@ -39,11 +39,15 @@ bool HasLookAlike(const QByteArray& folder, const QString& name) {
     return false;
 }
 
-QByteArray WorkingFolder() {
+// The working folder's name; nothing where it has none (it was deleted, or
+// lies outside the process's root) or one too long to be had.
+std::optional<QByteArray> WorkingFolder() {
     QByteArray folder(PATH_MAX, Qt::Uninitialized);
-    return ::getcwd(folder.data(), static_cast<std::size_t>(folder.size())) != nullptr
-               ? QByteArray(folder.constData())
-               : QFile::encodeName(QDir::currentPath());
+    if (::getcwd(folder.data(), static_cast<std::size_t>(folder.size())) == nullptr ||
+        folder[0] != '/') {
+        return std::nullopt;
+    }
+    return QByteArray(folder.constData());
 }
 
 QByteArray FolderOf(const QByteArray& path) {
@@ -85,11 +89,15 @@ bool MayNameUndecodableFile(const QString& absolutePath) {
     return false;
 }
 
-SavePath AbsoluteSavePath(const SavePath& path) {
+std::optional<SavePath> AbsoluteSavePath(const SavePath& path) {
     if (path.Native().startsWith('/')) {
         return path;
     }
-    return SavePath::FromNative(WorkingFolder() + '/' + path.Native());
+    const std::optional<QByteArray> folder = WorkingFolder();
+    if (!folder) {
+        return std::nullopt;
+    }
+    return SavePath::FromNative(*folder + '/' + path.Native());
 }
 
 SaveOutcome LookAtSaveTarget(const SavePath& path, bool& exists) {

@@ -19,6 +19,8 @@ enum WindowsError : std::uint32_t {
     DiskFull = 112,            // ERROR_DISK_FULL
     FileTooLarge = 223,        // ERROR_FILE_TOO_LARGE
     NoData = 232,              // ERROR_NO_DATA (the pipe is being closed)
+    SharingViolation = 32,     // ERROR_SHARING_VIOLATION
+    LockViolation = 33,        // ERROR_LOCK_VIOLATION
     Directory = 267,           // ERROR_DIRECTORY (the folder name is not valid)
     DiskQuotaExceeded = 1295,  // ERROR_DISK_QUOTA_EXCEEDED
     PrivilegeNotHeld = 1314,   // ERROR_PRIVILEGE_NOT_HELD
@@ -41,6 +43,9 @@ SaveOutcome OutcomeOfWindowsError(std::uint32_t code) {
             return SaveOutcome::NoPermission;
         case FileTooLarge:
             return SaveOutcome::FileTooLarge;
+        case SharingViolation:
+        case LockViolation:
+            return SaveOutcome::FileInUse;
         case NotEnoughMemory:
         case OutOfMemory:
             return SaveOutcome::OutOfMemory;

@@ -163,6 +163,11 @@ SaveOutcome WindowsReplacementFile::Sync() {
     return FlushFileBuffers(handle_) ? SaveOutcome::Saved : LastErrorOutcome();
 }
 
+SaveOutcome WindowsReplacementFile::Abandon() {
+    // A file written in place was emptied when it was opened.
+    return kind_ == Kind::InPlace && !committed_ ? SaveOutcome::PartlyWritten : SaveOutcome::Saved;
+}
+
 SaveOutcome WindowsReplacementFile::Commit() {
     CloseHandle();
     if (kind_ == Kind::InPlace) {

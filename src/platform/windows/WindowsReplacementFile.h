@@ -19,6 +19,7 @@ public:
     SaveOutcome Write(std::span<const char> bytes) override;
     SaveOutcome Sync() override;
     SaveOutcome Commit() override;
+    SaveOutcome Abandon() override;
 
 private:
     enum class Kind { Temporary, InPlace };

@@ -15,7 +15,8 @@ bool MayNameUndecodableFile(const QString& /*absolutePath*/) {
     return false;  // Windows names are text
 }
 
-SavePath AbsoluteSavePath(const SavePath& path) {
+std::optional<SavePath> AbsoluteSavePath(const SavePath& path) {
+    // Windows keeps a process's working folder from being removed.
     return SavePath::FromSystemText(QDir::current().absoluteFilePath(path.Text()));
 }
 
