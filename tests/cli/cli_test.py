@@ -17,6 +17,7 @@ import pty
 import select
 import shutil
 import signal
+import struct
 import subprocess
 import sys
 import tempfile
@@ -504,6 +505,29 @@ class SaveFaults(SaveFolder, unittest.TestCase):
                                     capture_output=True, timeout=60)
         self.assert_failure(result, FILE_IN_USE)
         self.assert_old_file_alone_and_intact()
+
+    def test_access_list_and_user_attributes_are_kept(self):
+        """The replaced file keeps its ACL (nobody may read it) and the user's
+        own attributes, and its mode."""
+        # The owner may read and write, the user nobody and the group read.
+        acl = struct.pack("<I", 2) + b"".join(
+            struct.pack("<HHI", tag, permissions, who) for tag, permissions, who in
+            [(0x01, 6, 0xffffffff), (0x02, 4, NOBODY), (0x04, 4, 0xffffffff),
+             (0x10, 4, 0xffffffff), (0x20, 0, 0xffffffff)])
+        self.place_old_file()
+        try:
+            os.setxattr(self.old, "system.posix_acl_access", acl)
+            os.setxattr(self.old, "user.velquin", b"kept")
+        except OSError:
+            self.skipTest("this file system keeps no ACL or user attributes")
+        inode = os.stat(self.old).st_ino
+        result = run(["12345", "12346", "-o", self.old])
+        self.assertEqual((result.returncode, result.stderr), (0, b""))
+        self.assertEqual(read(self.old), reference(12345, 12346))
+        self.assertNotEqual(os.stat(self.old).st_ino, inode)
+        self.assertEqual(os.getxattr(self.old, "system.posix_acl_access"), acl)
+        self.assertEqual(os.getxattr(self.old, "user.velquin"), b"kept")
+        self.assertEqual(os.stat(self.old).st_mode & 0o7777, 0o640)
 
     SWAPS = {
         "pipe": lambda path, victim: (os.mkfifo(path), os.chmod(path, 0o666)),

@@ -15,7 +15,10 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 
+#include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace {
@@ -125,6 +128,88 @@ TEST(DeletedWorkingFolder, RelativeNameIsRefusedAndNothingIsWritten) {
     EXPECT_EQ(result.Outcome(), SaveOutcome::NoWorkingFolder);
     EXPECT_FALSE(QFile::exists(QStringLiteral("/") + name));
     EXPECT_TRUE(Entries(dir.path()).isEmpty());
+}
+
+// An access ACL as the system stores it: the owner may read and write, the
+// user nobody and the group may read, others nothing (mode 0640).
+QByteArray ReadableByNobody() {
+    struct Entry {
+        std::uint16_t tag;
+        std::uint16_t permissions;
+        std::uint32_t id;
+    };
+    constexpr std::uint32_t kNoId = 0xffffffff;
+    const Entry entries[] = {
+        {0x01, 6, kNoId}, {0x02, 4, 65534}, {0x04, 4, kNoId}, {0x10, 4, kNoId}, {0x20, 0, kNoId}};
+    const std::uint32_t version = 2;
+    QByteArray acl(reinterpret_cast<const char*>(&version), sizeof version);
+    acl.append(reinterpret_cast<const char*>(entries), sizeof entries);
+    return acl;
+}
+
+QByteArray Attribute(const QString& path, const char* name) {
+    QByteArray value(4096, Qt::Uninitialized);
+    const ssize_t size =
+        ::getxattr(QFile::encodeName(path).constData(), name, value.data(), value.size());
+    return size < 0 ? QByteArray() : value.left(size);
+}
+
+bool SetAttribute(const QString& path, const char* name, const QByteArray& value) {
+    return ::setxattr(QFile::encodeName(path).constData(), name, value.constData(),
+                      static_cast<std::size_t>(value.size()), 0) == 0;
+}
+
+ino_t Inode(const QString& path) {
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
+}
+
+mode_t Mode(const QString& path) {
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : 0;
+}
+
+constexpr char kAcl[] = "system.posix_acl_access";
+constexpr char kDefaultAcl[] = "system.posix_acl_default";
+
+// A replaced file keeps who may do what with it: its ACL and the user's own
+// attributes go to the new file; where they cannot, the file is written in
+// place and keeps them as they are; an ACL the folder would give the new file
+// does not open a file that had none.
+TEST_F(AfterTheReplacement, AccessListsAndUserAttributesAreKept) {
+    const QString path = PlaceOldFile();
+    if (!SetAttribute(path, kAcl, ReadableByNobody()) ||
+        !SetAttribute(path, "user.velquin", "kept")) {
+        GTEST_SKIP() << "this file system keeps no ACL or user attributes";
+    }
+    const ino_t before = Inode(path);
+    ASSERT_EQ(Save(path).Outcome(), SaveOutcome::Saved);
+    EXPECT_NE(Inode(path), before);
+    EXPECT_EQ(Attribute(path, kAcl), ReadableByNobody());
+    EXPECT_EQ(Attribute(path, "user.velquin"), QByteArray("kept"));
+    EXPECT_EQ(Mode(path), 0640u);
+    EXPECT_EQ(ReadFile(path), newBytes_);
+
+    // The new file's attributes cannot be set: written in place instead.
+    const ino_t replaced = Inode(path);
+    const ScopedSystemFault fault(FaultedCall::SetAttribute, EDQUOT);
+    ASSERT_EQ(Save(path).Outcome(), SaveOutcome::Saved);
+    EXPECT_GT(fault.Hits(), 0);
+    EXPECT_EQ(Inode(path), replaced);
+    EXPECT_EQ(Attribute(path, kAcl), ReadableByNobody());
+    EXPECT_EQ(ReadFile(path), newBytes_);
+    EXPECT_EQ(Entries(dir_.path()), QStringList{QStringLiteral("list.txt")});
+}
+
+TEST_F(AfterTheReplacement, FoldersDefaultAclDoesNotOpenAFileThatHadNone) {
+    const QString path = PlaceOldFile();
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0600), 0);
+    if (!SetAttribute(dir_.path(), kDefaultAcl, ReadableByNobody())) {
+        GTEST_SKIP() << "this file system keeps no ACL";
+    }
+    ASSERT_EQ(Save(path).Outcome(), SaveOutcome::Saved);
+    EXPECT_TRUE(Attribute(path, kAcl).isEmpty());
+    EXPECT_EQ(Mode(path), 0600u);
 }
 
 }  // namespace

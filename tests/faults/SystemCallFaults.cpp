@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr std::size_t kCalls = 2;
+constexpr std::size_t kCalls = 3;
 
 std::array<std::atomic<int>, kCalls> armedErrors{};
 std::array<std::atomic<int>, kCalls> hits{};
@@ -74,4 +74,14 @@ extern "C" int unlinkat(int folder, const char* name, int flags) {
     }
     static auto* const next = Next<int(int, const char*, int)>("unlinkat");
     return next(folder, name, flags);
+}
+
+extern "C" int fsetxattr(int handle, const char* name, const void* value, std::size_t size,
+                         int flags) {
+    if (const int error = Armed(FaultedCall::SetAttribute); error != 0) {
+        return Fail(FaultedCall::SetAttribute, error);
+    }
+    static auto* const next =
+        Next<int(int, const char*, const void*, std::size_t, int)>("fsetxattr");
+    return next(handle, name, value, size, flags);
 }

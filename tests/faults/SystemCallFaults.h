@@ -7,6 +7,7 @@
 enum class FaultedCall {
     FolderSync,      // fsync of a folder
     RemoveSaveName,  // unlinkat of one of the save's own hidden names (".vq…")
+    SetAttribute,    // fsetxattr
 };
 
 // Arms one fault for the life of the object.

@@ -2,6 +2,7 @@
 
 #include "export/AlignedBuffer.h"
 #include "export/SaveTarget.h"
+#include "platform/linux/ExtendedAttributes.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -107,6 +108,18 @@ void CarryOverAttributes(int handle, const struct stat& old) {
     // silence that under _FORTIFY_SOURCE.
     [[maybe_unused]] const int ownerCarried = ::fchown(handle, old.st_uid, old.st_gid);
     static_cast<void>(::fchmod(handle, old.st_mode & 07777));
+}
+
+// Removes `name` from `folder`, but only while it is still the file behind
+// `handle`: a failed swap may have left another file there.
+void RemoveNameOf(int folder, const QByteArray& name, int handle) {
+    struct stat own {};
+    struct stat named {};
+    if (::fstat(handle, &own) == 0 &&
+        ::fstatat(folder, name.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+        SameFile(own, named)) {
+        ::unlinkat(folder, name.constData(), 0);
+    }
 }
 
 std::pair<QByteArray, QByteArray> SplitPath(const QByteArray& path) {
@@ -259,15 +272,7 @@ LinuxReplacementFile::~LinuxReplacementFile() {
 }
 
 void LinuxReplacementFile::RemoveOwnName(const QByteArray& tempName) const {
-    // Only while the name is still the new file: a failed swap may have left
-    // another file there.
-    struct stat own {};
-    struct stat named {};
-    if (::fstat(handle_.Get(), &own) == 0 &&
-        ::fstatat(location_.folder.Get(), tempName.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
-        SameFile(own, named)) {
-        ::unlinkat(location_.folder.Get(), tempName.constData(), 0);
-    }
+    RemoveNameOf(location_.folder.Get(), tempName, handle_.Get());
 }
 
 ReplacementFile::Opened LinuxReplacementFile::Open(const SaveTarget& target, bool bypassCache,
@@ -309,6 +314,18 @@ ReplacementFile::Opened LinuxReplacementFile::Open(const SaveTarget& target, boo
     }
     if (where.exists && kind != Kind::InPlace) {
         CarryOverAttributes(handle.Get(), where.file);
+        if (!ExtendedAttributes::CarryOver(where.fileHandle.Get(), handle.Get())) {
+            // The new file cannot be given the access the old one gives: the
+            // old one is written in place instead, its access unchanged.
+            if (kind == Kind::Named) {
+                RemoveNameOf(where.folder.Get(), tempName, handle.Get());
+            }
+            kind = Kind::InPlace;
+            if (const SaveOutcome outcome = OpenInPlace(where, bypassCache, handle, earlier);
+                outcome != SaveOutcome::Saved) {
+                return {outcome, nullptr};
+            }
+        }
     }
     auto file = std::unique_ptr<LinuxReplacementFile>(
         new LinuxReplacementFile(std::move(handle), kind, std::move(where), std::move(tempName)));
