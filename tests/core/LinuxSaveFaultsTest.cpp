@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -128,6 +129,41 @@ TEST(DeletedWorkingFolder, RelativeNameIsRefusedAndNothingIsWritten) {
     EXPECT_EQ(result.Outcome(), SaveOutcome::NoWorkingFolder);
     EXPECT_FALSE(QFile::exists(QStringLiteral("/") + name));
     EXPECT_TRUE(Entries(dir.path()).isEmpty());
+}
+
+// While the save writes, its target is deleted: the name is free again, and
+// the new text takes it.
+TEST_F(AfterTheReplacement, TargetDeletedMidSaveIsSavedUnderItsName) {
+    const QString path = PlaceOldFile();
+    SaveWriter writer = SaveWriter::FromStore(store_, SaveKind::MailboxAddresses);
+    writer.SetProgress([&](std::int64_t, std::int64_t) { QFile::remove(path); });
+    EXPECT_EQ(writer.Write(path, noCancel_).Outcome(), SaveOutcome::Saved);
+    EXPECT_EQ(ReadFile(path), newBytes_);
+    EXPECT_EQ(Entries(dir_.path()), QStringList{QStringLiteral("list.txt")});
+}
+
+// While the save writes, its folder is renamed: the file is not put under
+// the new folder name, where the user would not look, and nothing is saved.
+TEST_F(AfterTheReplacement, FolderRenamedMidSaveIsRefused) {
+    const QString folder = dir_.filePath(QStringLiteral("chosen"));
+    const QString moved = dir_.filePath(QStringLiteral("moved"));
+    for (const bool earlierFile : {true, false}) {
+        ASSERT_TRUE(QDir().mkdir(folder));
+        const QString path = folder + QStringLiteral("/list.txt");
+        if (earlierFile) {
+            ASSERT_TRUE(QFile::rename(PlaceOldFile(), path));
+        }
+        SaveWriter writer = SaveWriter::FromStore(store_, SaveKind::MailboxAddresses);
+        writer.SetProgress([&](std::int64_t, std::int64_t) { QDir().rename(folder, moved); });
+        EXPECT_EQ(writer.Write(path, noCancel_).Outcome(), SaveOutcome::TargetChanged);
+        EXPECT_FALSE(QFileInfo::exists(folder));
+        EXPECT_EQ(Entries(moved),
+                  earlierFile ? QStringList{QStringLiteral("list.txt")} : QStringList{});
+        if (earlierFile) {
+            EXPECT_EQ(ReadFile(moved + QStringLiteral("/list.txt")), oldBytes_);
+        }
+        ASSERT_TRUE(QDir(moved).removeRecursively());
+    }
 }
 
 // An access ACL as the system stores it: the owner may read and write, the

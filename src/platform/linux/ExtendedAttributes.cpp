@@ -52,9 +52,8 @@ bool Carried(const QByteArray& name) {
 
 bool ExtendedAttributes::CarryOver(int from, int to) {
     const QByteArray path = HandlePath(from);
-    const std::optional<QByteArray> list = ReadSized([&](char* out, std::size_t size) {
-        return ::listxattr(path.constData(), out, size);
-    });
+    const std::optional<QByteArray> list = ReadSized(
+        [&](char* out, std::size_t size) { return ::listxattr(path.constData(), out, size); });
     if (!list) {
         return false;
     }
@@ -72,6 +71,5 @@ bool ExtendedAttributes::CarryOver(int from, int to) {
             return false;
         }
     }
-    return hasAcl || ::fremovexattr(to, kAccessAcl) == 0 || errno == ENODATA ||
-           errno == ENOTSUP;
+    return hasAcl || ::fremovexattr(to, kAccessAcl) == 0 || errno == ENODATA || errno == ENOTSUP;
 }

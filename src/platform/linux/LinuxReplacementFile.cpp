@@ -163,6 +163,7 @@ SaveOutcome Locate(const SaveTarget& target, LinuxReplacementFile::Location& whe
     }
     where.folder = UniqueHandle(
         OpenRetrying(AT_FDCWD, folderPath.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    where.folderPath = folderPath;
     if (!where.folder.IsOpen() || ::fstat(where.folder.Get(), &where.folderInfo) != 0) {
         return OutcomeOfSystemError(errno);
     }
@@ -389,29 +390,43 @@ SaveOutcome LinuxReplacementFile::Sync() {
 SaveOutcome LinuxReplacementFile::Replace(const QByteArray& tempName) {
     const int folder = location_.folder.Get();
     const char* name = location_.name.constData();
-    if (!location_.exists) {
-        // A new name: taken only while it is still free.
-        if (::renameat2(folder, tempName.constData(), folder, name, RENAME_NOREPLACE) == 0) {
-            return SaveOutcome::Saved;
+    if (location_.exists) {
+        if (::renameat2(folder, tempName.constData(), folder, name, RENAME_EXCHANGE) == 0) {
+            return KeepExchange(tempName);
         }
-        if (errno != EINVAL && errno != ENOSYS) {
-            return errno == EEXIST ? SaveOutcome::TargetChanged : OutcomeOfSystemError(errno);
+        if (errno != ENOENT) {
+            return errno == EINVAL || errno == ENOSYS ? PlainRename(tempName)
+                                                      : OutcomeOfSystemError(errno);
         }
-    } else if (::renameat2(folder, tempName.constData(), folder, name, RENAME_EXCHANGE) == 0) {
-        // The old file now has the temporary name: it must be the one checked.
-        struct stat taken {};
-        if (::fstatat(folder, tempName.constData(), &taken, AT_SYMLINK_NOFOLLOW) == 0 &&
-            SameFile(taken, location_.file)) {
-            RemoveEarlierText(tempName);
-            return SaveOutcome::Saved;
-        }
-        ::renameat2(folder, tempName.constData(), folder, name, RENAME_EXCHANGE);
-        return SaveOutcome::TargetChanged;
-    } else if (errno != EINVAL && errno != ENOSYS) {
-        return OutcomeOfSystemError(errno);
+        // Deleted meanwhile, the target's name is free again: the new text takes it.
     }
-    // A file system that cannot swap two names: a plain rename.
-    return ::renameat(folder, tempName.constData(), folder, name) == 0
+    // A free name: taken only while it is still free.
+    if (::renameat2(folder, tempName.constData(), folder, name, RENAME_NOREPLACE) == 0) {
+        return SaveOutcome::Saved;
+    }
+    if (errno == EINVAL || errno == ENOSYS) {
+        return PlainRename(tempName);
+    }
+    return errno == EEXIST ? SaveOutcome::TargetChanged : OutcomeOfSystemError(errno);
+}
+
+SaveOutcome LinuxReplacementFile::KeepExchange(const QByteArray& tempName) {
+    // The old file now has the temporary name: it must be the one checked.
+    const int folder = location_.folder.Get();
+    struct stat taken {};
+    if (::fstatat(folder, tempName.constData(), &taken, AT_SYMLINK_NOFOLLOW) == 0 &&
+        SameFile(taken, location_.file)) {
+        RemoveEarlierText(tempName);
+        return SaveOutcome::Saved;
+    }
+    ::renameat2(folder, tempName.constData(), folder, location_.name.constData(), RENAME_EXCHANGE);
+    return SaveOutcome::TargetChanged;
+}
+
+SaveOutcome LinuxReplacementFile::PlainRename(const QByteArray& tempName) const {
+    // A file system that cannot swap two names.
+    const int folder = location_.folder.Get();
+    return ::renameat(folder, tempName.constData(), folder, location_.name.constData()) == 0
                ? SaveOutcome::Saved
                : OutcomeOfSystemError(errno);
 }
@@ -458,7 +473,18 @@ bool LinuxReplacementFile::SyncFolder() const {
     return synced == 0 || errno == EINVAL;
 }
 
+bool LinuxReplacementFile::FolderStillNamed() const {
+    struct stat named {};
+    return ::stat(location_.folderPath.constData(), &named) == 0 &&
+           SameFile(named, location_.folderInfo);
+}
+
 SaveOutcome LinuxReplacementFile::Commit() {
+    // A folder renamed meanwhile would take the new file with it, and the
+    // name the user chose would hold nothing.
+    if (kind_ != Kind::InPlace && !FolderStillNamed()) {
+        return SaveOutcome::TargetChanged;
+    }
     SaveOutcome outcome = SaveOutcome::Saved;
     if (kind_ == Kind::Unnamed) {
         outcome = LinkUnnamed();

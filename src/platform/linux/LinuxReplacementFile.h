@@ -39,6 +39,7 @@ public:
     // inode number cannot pass to another file while the save runs.
     struct Location {
         UniqueHandle folder;
+        QByteArray folderPath;  // by which it was opened
         QByteArray name;
         bool exists = false;
         UniqueHandle fileHandle;
@@ -55,6 +56,12 @@ private:
     SaveOutcome LinkUnnamed();
     // Puts the file named `tempName` in the folder in the target's place.
     SaveOutcome Replace(const QByteArray& tempName);
+    // After the exchange: keeps it if it took out the file that was checked.
+    SaveOutcome KeepExchange(const QByteArray& tempName);
+    SaveOutcome PlainRename(const QByteArray& tempName) const;
+    // Whether the folder's name, as the user chose it, still leads to the
+    // folder that was opened (it was not renamed or replaced meanwhile).
+    bool FolderStillNamed() const;
     // Removes the earlier text, swapped out to `tempName`; where it cannot
     // be, the name is kept for the user.
     void RemoveEarlierText(const QByteArray& tempName);
