@@ -429,6 +429,17 @@ class SaveFaults(SaveFolder, unittest.TestCase):
                 else:
                     self.assert_old_file_alone_and_intact()
 
+    @needs_strace
+    def test_killed_at_the_commit_of_a_new_name_leaves_no_hidden_file(self):
+        """A new file takes its free name in one call, with no hidden name
+        before it: a kill at a rename that would follow finds none to make,
+        and the folder holds the complete file and nothing else."""
+        traced = SavedUnderTrace(["12345", "12350", "-o", "new.txt"], "renameat2", "SIGKILL",
+                                 cwd=self.folder)
+        self.assertEqual(traced.finish(), (0, b"", b""))
+        self.assertEqual(os.listdir(self.folder), ["new.txt"])
+        self.assertEqual(read(os.path.join(self.folder, "new.txt")), reference(12345, 12350))
+
     def test_names_that_are_not_utf8_are_kept_apart_from_their_look_alikes(self):
         folder = os.fsencode(self.folder)
         look_alike = folder + b"/\xef\xbf\xbd.txt"  # U+FFFD, as "\xfe.txt" is shown

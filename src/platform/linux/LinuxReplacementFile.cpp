@@ -433,6 +433,15 @@ SaveOutcome LinuxReplacementFile::PlainRename(const QByteArray& tempName) const 
 
 SaveOutcome LinuxReplacementFile::LinkUnnamed() {
     const QByteArray handlePath = HandlePath(handle_.Get());
+    if (!location_.exists) {
+        // A free name is taken in one step, and only while it is free: no
+        // hidden name is ever made, so a kill leaves nothing behind.
+        if (::linkat(AT_FDCWD, handlePath.constData(), location_.folder.Get(),
+                     location_.name.constData(), AT_SYMLINK_FOLLOW) == 0) {
+            return SaveOutcome::Saved;
+        }
+        return errno == EEXIST ? SaveOutcome::TargetChanged : OutcomeOfSystemError(errno);
+    }
     for (int i = 0; i < kTempNameTries; ++i) {
         const QByteArray tempName = TempName();
         if (::linkat(AT_FDCWD, handlePath.constData(), location_.folder.Get(), tempName.constData(),
