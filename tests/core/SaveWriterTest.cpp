@@ -54,12 +54,6 @@ SaveWriter::Options InBlocksOf(std::size_t bytes) {
     return options;
 }
 
-SaveWriter::Options AfterCheck(std::function<void()> hook) {
-    SaveWriter::Options options;
-    options.afterCheck = std::move(hook);
-    return options;
-}
-
 QStringList Entries(const QString& folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
                                   QDir::NoDotAndDotDot);
@@ -92,6 +86,12 @@ private:
 #endif
 
 #ifdef __linux__
+SaveWriter::Options AfterCheck(std::function<void()> hook) {
+    SaveWriter::Options options;
+    options.afterCheck = std::move(hook);
+    return options;
+}
+
 bool RunningAsRoot() {
     return ::geteuid() == 0;
 }

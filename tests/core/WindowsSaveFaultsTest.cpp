@@ -3,6 +3,8 @@
 // and leaves no other file. (The reserved device names are rows of the
 // refusal table in SaveWriterTest.cpp.)
 #include "RangeStore.h"
+#include "SaveText.h"
+#include "WindowsCallFaults.h"
 #include "export/SaveOutcome.h"
 #include "export/SaveWriter.h"
 #include "generation/ResultStore.h"
@@ -104,6 +106,41 @@ TEST_F(WindowsSaveFaults, FullDiskKeepsTheOldFile) {
               SaveOutcome::DiskFull);
     ExpectOldFileAloneAndIntact(folder);
     QDir(folder).removeRecursively();
+}
+
+// The system fails a call that it cannot be made to fail on cue: the disk
+// fills at the last block, or the data cannot be flushed to the disk. The
+// earlier file stays as it was, and nothing is left beside it.
+TEST_F(WindowsSaveFaults, LateWriteAndFlushFailuresKeepTheOldFile) {
+    const RangeStore store(100000000, 1000);  // 18,000 bytes in blocks of 4096: 5 writes
+    const struct {
+        const char* name;
+        WindowsFaultedCall call;
+        std::uint32_t error;
+        int fromCall;
+        SaveOutcome outcome;
+    } cases[] = {
+        {"disk full at the last block", WindowsFaultedCall::WriteFile, ERROR_DISK_FULL, 5,
+         SaveOutcome::DiskFull},
+        {"flush fails", WindowsFaultedCall::FlushFileBuffers, ERROR_IO_DEVICE, 1,
+         SaveOutcome::CannotWrite},
+    };
+    for (const auto& c : cases) {
+        PlaceOldFile(dir_.path());
+        SaveWriter::Options options;
+        options.blockBytes = 4096;
+        const SaveWriter writer =
+            SaveWriter::FromStore(store, SaveKind::MailboxAddresses, std::move(options));
+        const ScopedWindowsFault fault(c.call, c.error, c.fromCall);
+        ASSERT_TRUE(fault.Armed()) << c.name;
+        EXPECT_EQ(writer.Write(oldPath_, noCancel_).Outcome(), c.outcome) << c.name;
+        EXPECT_EQ(fault.Hits(), 1) << c.name;
+        ExpectOldFileAloneAndIntact(dir_.path());
+    }
+    // Unarmed, the same save goes through.
+    const SaveWriter writer = SaveWriter::FromStore(store, SaveKind::MailboxAddresses);
+    EXPECT_EQ(writer.Write(oldPath_, noCancel_).Outcome(), SaveOutcome::Saved);
+    EXPECT_EQ(ReadFile(oldPath_), SaveText(store, SaveKind::MailboxAddresses));
 }
 
 }  // namespace
