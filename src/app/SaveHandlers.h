@@ -30,8 +30,9 @@ class SaveDialogComponent;
 class SaveHandlers final : public QObject {
     Q_OBJECT
 public:
-    // Lists of more bytes than this take long enough to be worth a progress dialog.
-    static constexpr std::int64_t kBackgroundSaveBytes = std::int64_t{32} << 20;
+    // Lists of more bytes than this may take long enough to be worth a
+    // progress dialog: half a second on a slow disk (2 MB/s, a USB stick).
+    static constexpr std::int64_t kBackgroundSaveBytes = std::int64_t{1} << 20;
 
     SaveHandlers(QWidget& window, SaveDialogComponent& dialog, const ResultStore& store,
                  const RunController& run, UserPrompts& prompts);

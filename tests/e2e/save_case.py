@@ -81,20 +81,21 @@ def expect_file(path, lines):
 
 
 def save_under_a_file_size_limit(session, folder):
-    """17 MB of addresses where files may grow to 10 MB: the write fails with
-    EFBIG rather than the signal that would end the program."""
+    """700 kB of addresses (saved on the window's thread, with no progress
+    dialog) where files may grow to 100 kB: the write fails with EFBIG rather
+    than the signal that would end the program."""
     limited = os.path.join(folder, "limited.txt")
     with open(limited, "wb") as f:
         f.write(b"old\r\n")
     session.click_control_at(*CLEAR_BUTTON)
-    generate(session, 10000000, 10999999)
-    subprocess.run(["prlimit", f"--pid={session.app.pid}", "--fsize=10000000"], check=True)
+    generate(session, 10000, 59999)
+    subprocess.run(["prlimit", f"--pid={session.app.pid}", "--fsize=100000"], check=True)
     save_through_dialog(session, SAVE_ADDRESSES_BUTTON, limited, confirm_overwrite=True)
     e2e.check(session.app.poll() is None,
               f"the program ended under the limit: status {session.app.poll()}")
     with open(limited, "rb") as f:
         e2e.check(f.read() == b"old\r\n", "the earlier file was changed")
-    e2e.check(digit_row(session, session.screenshot()) == "010999999".zfill(12),
+    e2e.check(digit_row(session, session.screenshot()) == "59999".zfill(12),
               "the list's last number is no longer shown")
 
 

@@ -168,6 +168,19 @@ TEST_F(SaveFlow, LongSaveRunsBehindProgressDialogAndSucceeds) {
     QTRY_COMPARE(window_.findChild<QProgressDialog*>(), nullptr);
 }
 
+// A list of a few megabytes takes seconds on a slow disk (a USB stick writes
+// 2 MB/s): it is saved behind the progress dialog, not on the window's thread.
+TEST_F(SaveFlow, ListOfAFewMegabytesIsSavedBehindTheProgressDialog) {
+    AppendRange(100000000, 100000);  // 1.8 MB of addresses
+    prompts_.answer = dir_.filePath(QStringLiteral("list.txt"));
+    panel_->SaveMailboxAddresses();
+    EXPECT_TRUE(panel_->IsSaving());
+    EXPECT_NE(window_.findChild<QProgressDialog*>(QStringLiteral("保存进度")), nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(!panel_->IsSaving(), 60000);
+    EXPECT_EQ(prompts_.messages, std::vector<QString>{kSuccess});
+    EXPECT_EQ(ReadFile(prompts_.answer), SaveText(store_, SaveKind::MailboxAddresses));
+}
+
 // The cancel comes after the new file has taken the target's place (the save
 // is done, its end not yet handled): the file holds the new text, and the user
 // is told so.
