@@ -45,6 +45,14 @@ void SaveFileDialog::accept() {
     if (!files.isEmpty()) {
         const QString folder = QFileInfo(files.constFirst()).absolutePath();
         if (!QFileInfo(folder).isDir()) {
+            if (!testOption(QFileDialog::DontUseNativeDialog)) {
+                // The system's dialog has closed already (a drive that is not
+                // there, a stick pulled out): refused here, this dialog would
+                // stay modal with nothing on screen. The save refuses the name
+                // and says why, as for any folder that is gone.
+                QDialog::accept();  // NOLINT(bugprone-parent-virtual-call)
+                return;
+            }
             RefuseMissingFolder(folder);
             return;
         }

@@ -851,14 +851,14 @@ TEST_F(SaveWriterFaults, InPlaceSaveThatStopsPutsTheEarlierTextBack) {
     if (!RunningAsRoot()) {
         GTEST_SKIP() << "a folder that its file's owner may not write needs root";
     }
-    const RangeStore store(100000000, 1000);  // 18,000 bytes in blocks of 4096
+    // 18,000 bytes in one block, on the calling thread: the child starts none.
+    const RangeStore store(100000000, 1000);
     const QByteArray path = QFile::encodeName(folder_ + QStringLiteral("/old.txt"));
-    const auto inBlocks = [&] {
-        return SaveWriter::FromStore(store, SaveKind::MailboxAddresses, InBlocksOf(4096));
-    };
-    const auto cancelAtTheThirdBlock = [&] {
+    const SaveWriter writer = SaveWriter::FromStore(store, SaveKind::MailboxAddresses);
+    // Asked before the open, before the block and once it is written.
+    const auto cancelOnceWritten = [&] {
         int asked = 0;
-        return inBlocks().Write(oldPath_, [&] { return ++asked >= 3; }).Outcome();
+        return writer.Write(oldPath_, [&] { return ++asked >= 3; }).Outcome();
     };
     const struct {
         const char* name;
@@ -868,11 +868,11 @@ TEST_F(SaveWriterFaults, InPlaceSaveThatStopsPutsTheEarlierTextBack) {
         SaveOutcome outcome;
         bool earlierTextBack;
     } cases[] = {
-        {"cancel", 0644, BecomeNobody, cancelAtTheThirdBlock, SaveOutcome::Cancelled, true},
+        {"cancel", 0644, BecomeNobody, cancelOnceWritten, SaveOutcome::Cancelled, true},
         {"file-size limit", 0644, [] { return LimitFileSize() && BecomeNobody(); },
-         [&] { return inBlocks().Write(oldPath_, noCancel_).Outcome(); }, SaveOutcome::FileTooLarge,
+         [&] { return writer.Write(oldPath_, noCancel_).Outcome(); }, SaveOutcome::FileTooLarge,
          true},
-        {"cancel, file not readable", 0200, BecomeNobody, cancelAtTheThirdBlock,
+        {"cancel, file not readable", 0200, BecomeNobody, cancelOnceWritten,
          SaveOutcome::PartlyWritten, false},
     };
     ASSERT_EQ(::chmod(QFile::encodeName(dir_.path()).constData(), 0755), 0);

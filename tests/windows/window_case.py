@@ -210,6 +210,30 @@ def run_and_save(window, session):
     shutil.rmtree(folder)
 
 
+def save_to_a_missing_drive(window):
+    """A folder that is gone once the system's dialog has closed (no drive
+    Q:): the save says so in its own message, and the window stays usable."""
+    known = window.windows()
+    window.click_control_at(*SAVE_NUMBERS_BUTTON)
+    dialog = new_window(window, known)
+    x, y, _, _ = window.area(dialog)
+    click_at(window, x + 4, y + 4)
+    window.key("alt+n")
+    window.type_text("Q:\\a.txt")
+    window.key("Return")
+    gone(window, dialog)
+    message = new_window(window, known)
+    message_title = window.windows()[message][1]
+    check(message_title == "消息", f"after a save to a missing drive: {message_title!r}")
+    time.sleep(1.0)
+    x, y, width, _ = window.area(message)
+    click_at(window, x + width // 2, y + 3)
+    time.sleep(0.5)
+    window.keep("window-missing-drive.png")
+    window.key("Return")
+    gone(window, message)
+
+
 def main():
     session = wine.from_arguments()
     program, probe = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
@@ -223,6 +247,7 @@ def main():
         window.keep("window-layout.png")
         try:
             run_and_save(window, session)
+            save_to_a_missing_drive(window)
         except AssertionError:
             window.keep("window-failure.png")
             print("windows at the failure:", window.windows(), file=sys.stderr)
