@@ -48,7 +48,9 @@ void ShellHandlers::OnMainWindowCreated() {
 
 void ShellHandlers::OnMainWindowFirstActivated() {
     window_.setWindowIcon(MediaAssets::ProgramIcon());
-    sound_.Play(MediaAssets::VoicePrompt1());
+    if (!options_.assistiveTechnologyActive()) {
+        sound_.Play(MediaAssets::VoicePrompt1());
+    }
     if (options_.showLoadingSplash) {
         LoadSplash();
     }

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "ui/AnnouncementPacer.h"
+
 #include <QColor>
 #include <QProgressBar>
+
+#include <chrono>
 
 class QPaintEvent;
 
@@ -27,11 +31,21 @@ public:
     // The filled part of the track, from its left edge.
     QRect FillRect() const;
 
+    void SetPosition(int position);
+    // The position the fill shows.
+    int Position() const { return position_; }
+    // value() follows the position at most once per `interval` (0: at once).
+    void PaceAnnouncements(std::chrono::milliseconds interval);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     // Inside the border.
     QRect Track() const;
-    void RepaintWholeBar();
+    void OnValueChanged(int value);
+    void Announce();
+
+    int position_ = 0;
+    AnnouncementPacer announcements_;
 };
