@@ -12,7 +12,8 @@ class QPaintEvent;
 // A smooth horizontal bar drawn flat, whatever the style: a one-pixel grey
 // border around a dark track, filled in blue from the left in proportion to
 // the value. The percentage label that lies over it is white, so both the
-// track and the fill stay dark. The bar paints itself rather than through a
+// track and the fill stay dark: the fill dark enough that the white text,
+// antialiased, keeps a contrast of 4.5:1 over it. The bar paints itself rather than through a
 // style sheet, which Qt would parse and apply while the window is made.
 //
 // It repaints its whole face whenever its value changes. QProgressBar leaves
@@ -26,7 +27,7 @@ public:
 
     static constexpr QColor kBorder{0x7a, 0x7a, 0x7a};
     static constexpr QColor kTrack{0x3b, 0x41, 0x50};
-    static constexpr QColor kFill{0x2f, 0x6f, 0xd6};
+    static constexpr QColor kFill{0x2a, 0x62, 0xc0};
 
     // The filled part of the track, from its left edge.
     QRect FillRect() const;
