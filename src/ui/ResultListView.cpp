@@ -470,11 +470,11 @@ void ResultListView::PaintFocusFrame(QPainter& painter) const {
     const qint64 top = row < 0 ? -1 : RowTop(row);
     if (top < 0 || top >= viewport()->height()) {
         // No current row in sight (none at all, an empty list, or one
-        // scrolled away): a dotted line in the text colour goes round the
-        // rows' whole area, drawn whatever the style, so a keyboard user still
-        // sees where the focus is.
+        // scrolled away): a line in the selection colour goes round the rows'
+        // whole area, drawn whatever the style, so a keyboard user still sees
+        // where the focus is; it does not look like a grid line or text.
         painter.save();
-        painter.setPen(QPen(palette().color(QPalette::Text), 1, Qt::DotLine));
+        painter.setPen(QPen(palette().color(QPalette::Active, QPalette::Highlight), 1));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(viewport()->rect().adjusted(0, 0, -1, -1));
         painter.restore();
