@@ -6,7 +6,8 @@ ALSA null device, and what it would have said is read from its debug log
 comes; the digit counter after a start number is typed (Orca's "where am I",
 KP_Enter); the run's outcome from the status bar (Orca's "read status bar",
 Insert+KP_Enter twice); a row of the list after Down; and a Tab pressed
-during a long run is spoken within half a second.
+during a long run is spoken within half a second. Neither voice prompt plays
+while Orca listens.
 
 The case runs in a D-Bus session and a runtime folder of its own (as
 list_reader_case does), with a private home whose speech-dispatcher
@@ -205,6 +206,11 @@ def case(session):
     e2e.run_x(session.display, "xdotool", "key", "--delay", "150", "Insert+KP_Enter",
               "Insert+KP_Enter")
     speech.wait_for(mark, "生成完毕，共生成 56 个邮箱地址", "the run's outcome")
+    # Neither voice prompt talked over Orca, the welcome nor the one at the
+    # end of the run: the sound output loads ALSA with the first clip it
+    # plays, and the program has not loaded it.
+    with open(f"/proc/{session.app.pid}/maps", encoding="utf-8") as maps:
+        e2e.check("libasound" not in maps.read(), "a voice prompt played over the screen reader")
 
     # A row of the list: from the start button back to the list, whose first
     # row becomes current, then Down to the second.
