@@ -76,7 +76,8 @@ package: build
 
 # The README's screenshot, made under Xvfb.
 screenshot: build
-	PYTHONDONTWRITEBYTECODE=1 python3 tools/screenshot.py build/release/src/velquin docs/screenshot.png
+	PYTHONDONTWRITEBYTECODE=1 PYTHONPATH=build/release/tests/e2e python3 tools/screenshot.py \
+	    build/release/src/velquin docs/screenshot.png
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -26,6 +26,10 @@ PACKAGES=(
     # AT-SPI client in a D-Bus session, GTK's dark theme through Qt's platform
     # theme, a pseudo-terminal for velquin-cli
     weston qt6-wayland at-spi2-core python3-pyatspi dbus dbus-x11 qt6-gtk-platformtheme tmux
+    # a screen reader as a blind user runs it (Orca, speaking through
+    # speech-dispatcher, whose dummy module needs no sound card), and the
+    # dark and high-contrast Qt styles that Debian users can pick
+    orca speech-dispatcher adwaita-qt6
     # the static checks that make lint and make format-check run
     clang-format clang-tidy cppcheck
     # the save's fault cases on velquin-cli: signals and stops at chosen system calls

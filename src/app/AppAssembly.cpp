@@ -11,13 +11,16 @@ AppAssembly::AppAssembly(const AppServices& services, ModuleState& module)
     : store_(QString::fromLatin1(kMailDomain)),
       run_(store_),
       window_(std::make_unique<MainWindow>(store_)),
-      generation_(std::make_unique<GenerationHandlers>(*window_, window_->Controls(), store_, run_,
-                                                       services.prompts, services.sound)),
+      generation_(std::make_unique<GenerationHandlers>(
+          *window_, window_->Controls(), store_, run_, services.prompts,
+          GenerationHandlers::Prompts{services.sound, services.assistiveTechnologyActive})),
       save_(std::make_unique<SaveHandlers>(*window_, *window_->Controls().saveDialog, store_, run_,
                                            services.prompts)),
       shell_(std::make_unique<ShellHandlers>(
           *window_, events_, module.ripple, run_, services.sound,
-          ShellHandlers::Options{.showLoadingSplash = services.showLoadingSplash})) {
+          ShellHandlers::Options{
+              .showLoadingSplash = services.showLoadingSplash,
+              .assistiveTechnologyActive = services.assistiveTechnologyActive})) {
     events_.Bind(*window_,
                  Bindings::MainWindowBindings(window_->Controls(), *shell_, *generation_, *save_));
 }

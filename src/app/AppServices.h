@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class SoundOutput;
 class UserPrompts;
 
@@ -9,4 +11,7 @@ struct AppServices {
     UserPrompts& prompts;
     SoundOutput& sound;
     bool showLoadingSplash = true;
+    // Whether assistive technology (a screen reader) is listening now; the
+    // voice prompts keep quiet then, so as not to talk over it.
+    std::function<bool()> assistiveTechnologyActive = [] { return false; };
 };

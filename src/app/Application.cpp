@@ -9,6 +9,7 @@
 #include "ui/QtUserPrompts.h"
 #include "ui/WindowTexts.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
@@ -27,7 +28,11 @@ int Application::Run() {
     const std::unique_ptr<SoundOutput> sound = SoundOutput::CreateSystemOutput();
     std::unique_ptr<AppAssembly> assembly;
     try {
-        assembly = std::make_unique<AppAssembly>(AppServices{prompts, *sound}, module);
+        assembly = std::make_unique<AppAssembly>(
+            AppServices{.prompts = prompts,
+                        .sound = *sound,
+                        .assistiveTechnologyActive = [] { return QAccessible::isActive(); }},
+            module);
     } catch (const std::exception& failure) {
         ReportStartFailure(failure.what());
         return EXIT_FAILURE;

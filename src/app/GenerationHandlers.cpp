@@ -8,6 +8,7 @@
 #include "generation/RunRequest.h"
 #include "media/MediaAssets.h"
 #include "media/SoundOutput.h"
+#include "ui/AnnouncementPacer.h"
 #include "ui/ResultListModel.h"
 #include "ui/TransparentLabel.h"
 #include "ui/UserPrompts.h"
@@ -18,14 +19,17 @@
 #include <QStatusBar>
 #include <QTimer>
 
+#include <chrono>
+#include <utility>
+
 GenerationHandlers::GenerationHandlers(QWidget& window, const MainWindowControls& ui,
                                        ResultStore& store, RunController& run, UserPrompts& prompts,
-                                       SoundOutput& sound)
+                                       Prompts voice)
     : window_(window),
       store_(store),
       run_(run),
       prompts_(prompts),
-      sound_(sound),
+      voice_(std::move(voice)),
       ui_(ui),
       dashboard_(ui) {
     connect(&run_, &RunController::runEnded, this, &GenerationHandlers::OnRunEnded);
@@ -41,9 +45,13 @@ void GenerationHandlers::StartRun() {
         ShowMessageAndReturnTo(request.Message(), BoxOf(request.FaultyBox()));
         return;
     }
+    // A listener hears the dashboard about once a second during the run,
+    // its reset to zero first.
+    dashboard_.PaceAnnouncements(AnnouncementPacer::kRunInterval);
     dashboard_.ResetDashboard();
     const RunController::StartResult result = run_.StartRun(request.Start(), request.End());
     if (result != RunController::StartResult::Started) {
+        dashboard_.PaceAnnouncements(std::chrono::milliseconds{0});
         const Refusal refusal = RefusalOf(result, request, store_.RemainingCapacity());
         ShowMessageAndReturnTo(refusal.message, BoxOf(refusal.box));
         return;
@@ -114,11 +122,15 @@ void GenerationHandlers::StopRun() {
 void GenerationHandlers::OnRunEnded(RunOutcome outcome) {
     ui_.refreshTimer->stop();
     Refresh();
+    // The run's last values are told at once.
+    dashboard_.PaceAnnouncements(std::chrono::milliseconds{0});
     ui_.pauseButton->setText(WindowTexts::kPauseButton.toString());
     UpdateButtons();
     if (outcome.completed) {
         ShowStatus(WindowTexts::RunCompletedStatus(outcome.rowsMade));
-        sound_.Play(MediaAssets::VoicePrompt2());
+        if (!voice_.assistiveTechnologyActive()) {
+            voice_.sound.Play(MediaAssets::VoicePrompt2());
+        }
     } else {
         ShowStatus(WindowTexts::RunStoppedStatus(outcome.rowsMade));
     }
@@ -187,14 +199,35 @@ void GenerationHandlers::ShowMessageAndReturnTo(const QString& message, QLineEdi
 void GenerationHandlers::UpdateButtons() {
     const RunState state = run_.State();
     const bool idle = state == RunState::Idle;
-    ui_.startButton->setEnabled(idle);
-    ui_.pauseButton->setEnabled(!idle);
-    ui_.stopButton->setEnabled(!idle);
     // Once a run has been started, clear and save stay available so that their
     // messages about an empty list can be seen; not while rows are being added.
-    ui_.clearButton->setEnabled(runStartedOnce_ && idle);
-    ui_.saveAddressesButton->setEnabled(runStartedOnce_ && state != RunState::Running);
-    ui_.saveNumbersButton->setEnabled(runStartedOnce_ && state != RunState::Running);
+    const std::pair<QPushButton*, bool> buttons[] = {
+        {ui_.startButton, idle},
+        {ui_.pauseButton, !idle},
+        {ui_.stopButton, !idle},
+        {ui_.clearButton, runStartedOnce_ && idle},
+        {ui_.saveAddressesButton, runStartedOnce_ && state != RunState::Running},
+        {ui_.saveNumbersButton, runStartedOnce_ && state != RunState::Running}};
+    // The buttons that come on first, then the focus off a button that goes
+    // grey, so that Qt does not pass it on to the next focus stop (the list):
+    // to the pause button when a run starts, to the start button when it ends.
+    for (const auto& [button, enabled] : buttons) {
+        if (enabled) {
+            button->setEnabled(true);
+        }
+    }
+    QWidget* const focused = window_.focusWidget();
+    QPushButton* const heir = idle ? ui_.startButton.operator->() : ui_.pauseButton.operator->();
+    for (const auto& [button, enabled] : buttons) {
+        if (!enabled && button == focused) {
+            heir->setFocus(Qt::OtherFocusReason);
+        }
+    }
+    for (const auto& [button, enabled] : buttons) {
+        if (!enabled) {
+            button->setEnabled(false);
+        }
+    }
 }
 
 void GenerationHandlers::ShowStatus(const QString& text) {

@@ -8,6 +8,8 @@
 
 #include <QObject>
 
+#include <functional>
+
 class QLineEdit;
 class QWidget;
 class ResultStore;
@@ -26,8 +28,15 @@ public:
     // Period of the refresh timer while a run goes.
     static constexpr int kRefreshPeriodMs = 30;
 
+    // The voice prompt at the end of a run: where it plays, and whether a
+    // screen reader is listening, over which it keeps quiet.
+    struct Prompts {
+        SoundOutput& sound;
+        std::function<bool()> assistiveTechnologyActive = [] { return false; };
+    };
+
     GenerationHandlers(QWidget& window, const MainWindowControls& ui, ResultStore& store,
-                       RunController& run, UserPrompts& prompts, SoundOutput& sound);
+                       RunController& run, UserPrompts& prompts, Prompts voice);
 
     // What the user is told when the run controller refuses a checked range,
     // and the box that gets the focus back (Box::None: neither).
@@ -61,7 +70,7 @@ private:
     ResultStore& store_;
     RunController& run_;
     UserPrompts& prompts_;
-    SoundOutput& sound_;
+    Prompts voice_;
     const MainWindowControls& ui_;
     DashboardDisplay dashboard_;
     bool runStartedOnce_ = false;

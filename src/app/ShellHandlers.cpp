@@ -13,6 +13,8 @@
 
 #include <QPainter>
 
+#include <utility>
+
 ShellHandlers::ShellHandlers(MainWindow& window, EventLayer& events, RippleEffect& ripple,
                              RunController& run, SoundOutput& sound, Options options)
     : window_(window),
@@ -20,7 +22,7 @@ ShellHandlers::ShellHandlers(MainWindow& window, EventLayer& events, RippleEffec
       ripple_(ripple),
       run_(run),
       sound_(sound),
-      options_(options) {}
+      options_(std::move(options)) {}
 
 ShellHandlers::~ShellHandlers() {
     // A splash still loaded when the program ends goes with it.
@@ -48,7 +50,9 @@ void ShellHandlers::OnMainWindowCreated() {
 
 void ShellHandlers::OnMainWindowFirstActivated() {
     window_.setWindowIcon(MediaAssets::ProgramIcon());
-    sound_.Play(MediaAssets::VoicePrompt1());
+    if (!options_.assistiveTechnologyActive()) {
+        sound_.Play(MediaAssets::VoicePrompt1());
+    }
     if (options_.showLoadingSplash) {
         LoadSplash();
     }

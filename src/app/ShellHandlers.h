@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
+
 class EventLayer;
 class LoadingSplash;
 class MainWindow;
@@ -19,6 +21,8 @@ class ShellHandlers final : public QObject {
 public:
     struct Options {
         bool showLoadingSplash = true;
+        // While it answers true, the welcome prompt is not played.
+        std::function<bool()> assistiveTechnologyActive = [] { return false; };
     };
 
     ShellHandlers(MainWindow& window, EventLayer& events, RippleEffect& ripple, RunController& run,
@@ -29,7 +33,7 @@ public:
 
     // Title, icon and the ripple over the banner.
     void OnMainWindowCreated();
-    // The welcome prompt and the loading splash.
+    // The welcome prompt (not over a screen reader) and the loading splash.
     void OnMainWindowFirstActivated();
     // Nothing waits for idle time; the spell ends at once.
     bool OnMainWindowIdle(int msSinceQueueEmpty);

@@ -2,14 +2,14 @@
 
 #include "ui/ControlFactory.h"
 #include "ui/DigitRowReadout.h"
+#include "ui/FlatProgressBar.h"
+#include "ui/GroupBox.h"
 #include "ui/PictureBox.h"
 #include "ui/ResultListView.h"
 #include "ui/SaveDialogComponent.h"
 #include "ui/TransparentLabel.h"
 
-#include <QGroupBox>
 #include <QLineEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>

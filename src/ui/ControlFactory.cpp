@@ -3,6 +3,8 @@
 #include "dashboard/DashboardFormats.h"
 #include "ui/DigitRowReadout.h"
 #include "ui/FlatProgressBar.h"
+#include "ui/GroupBox.h"
+#include "ui/GroupBoxAccessible.h"
 #include "ui/PictureBox.h"
 #include "ui/ResultListAccessible.h"
 #include "ui/ResultListModel.h"
@@ -10,8 +12,8 @@
 #include "ui/SaveDialogComponent.h"
 #include "ui/TextDisplayAccessible.h"
 #include "ui/TransparentLabel.h"
+#include "ui/WindowAccessible.h"
 
-#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
@@ -49,6 +51,8 @@ QColor ColourOf(int value, const QWidget& window) {
 ControlFactory::ControlFactory(QWidget& window, WindowGeometry geometry,
                                const ResultStore* listedRows)
     : window_(window), geometry_(geometry), listedRows_(listedRows) {
+    WindowAccessible::Install();
+    GroupBoxAccessible::Install();
     TextDisplayAccessible::Install();
     ResultListAccessible::Install();
 }
@@ -98,8 +102,8 @@ DigitRowReadout* ControlFactory::Make(QWidget& parent, const DigitReadoutRow& ro
     return Place(new DigitRowReadout(&parent), row.name, row.box, row.accessibleName);
 }
 
-QGroupBox* ControlFactory::Make(QWidget& parent, const GroupBoxRow& row) {
-    return Place(new QGroupBox(row.caption.toString(), &parent), row.name, row.box, {});
+GroupBox* ControlFactory::Make(QWidget& parent, const GroupBoxRow& row) {
+    return Place(new GroupBox(row.caption.toString(), &parent), row.name, row.box, {});
 }
 
 QPushButton* ControlFactory::Make(QWidget& parent, const ButtonRow& row) {
@@ -110,7 +114,7 @@ QPushButton* ControlFactory::Make(QWidget& parent, const ButtonRow& row) {
     return Place(button, row.name, row.box, {}, row.tabOrder);
 }
 
-QProgressBar* ControlFactory::Make(QWidget& parent, const ProgressBarRow& row) {
+FlatProgressBar* ControlFactory::Make(QWidget& parent, const ProgressBarRow& row) {
     auto* bar = new FlatProgressBar(&parent);
     bar->setRange(0, kProgressFull);
     bar->setValue(0);
@@ -122,11 +126,11 @@ QProgressBar* ControlFactory::Make(QWidget& parent, const ProgressBarRow& row) {
 
 QStatusBar* ControlFactory::Make(QWidget& parent, const StatusBarRow& row) {
     const Box docked{0, geometry_.clientHeight - row.height, geometry_.clientWidth, row.height};
-    auto* bar = Place(new QStatusBar(&parent), row.name, docked, row.accessibleName);
+    auto* bar = Place(new QStatusBar(&parent), row.name, docked, {});
     bar->setSizeGripEnabled(false);
-    // Named by its layout row, the bar gives its message to assistive
-    // technology as its description, whoever shows or clears it.
-    QObject::connect(bar, &QStatusBar::messageChanged, bar, &QWidget::setAccessibleDescription);
+    // Assistive technology reads the message as the bar's name (Qt's own
+    // interface for a status bar without a name of its own), and Qt tells it
+    // whenever the message changes.
     return bar;
 }
 

@@ -6,11 +6,11 @@
 #include <vector>
 
 class DigitRowReadout;
+class FlatProgressBar;
+class GroupBox;
 class PictureBox;
-class QGroupBox;
 class QLineEdit;
 class QObject;
-class QProgressBar;
 class QPushButton;
 class QStatusBar;
 class QTimer;
@@ -40,9 +40,9 @@ public:
     // The list shows the listed rows through a model that it owns.
     ResultListView* Make(QWidget& parent, const ControlLayout::ReportListRow& row);
     DigitRowReadout* Make(QWidget& parent, const ControlLayout::DigitReadoutRow& row);
-    QGroupBox* Make(QWidget& parent, const ControlLayout::GroupBoxRow& row);
+    GroupBox* Make(QWidget& parent, const ControlLayout::GroupBoxRow& row);
     QPushButton* Make(QWidget& parent, const ControlLayout::ButtonRow& row);
-    QProgressBar* Make(QWidget& parent, const ControlLayout::ProgressBarRow& row);
+    FlatProgressBar* Make(QWidget& parent, const ControlLayout::ProgressBarRow& row);
     QStatusBar* Make(QWidget& parent, const ControlLayout::StatusBarRow& row);
     QTimer* Make(QObject& parent, const ControlLayout::TimerRow& row);
     SaveDialogComponent* Make(QObject& parent, const ControlLayout::FileDialogRow& row);

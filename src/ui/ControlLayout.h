@@ -6,10 +6,10 @@
 #include <QStringView>
 
 class DigitRowReadout;
+class FlatProgressBar;
+class GroupBox;
 class PictureBox;
-class QGroupBox;
 class QLineEdit;
-class QProgressBar;
 class QPushButton;
 class QStatusBar;
 class QTimer;
@@ -87,7 +87,7 @@ struct ReportListRow {
 };
 
 struct GroupBoxRow {
-    using Widget = QGroupBox;
+    using Widget = GroupBox;
     static constexpr bool kHoldsControls = true;
     const char* name;
     Box box;
@@ -104,7 +104,7 @@ struct DigitReadoutRow {
 };
 
 struct ProgressBarRow {
-    using Widget = QProgressBar;
+    using Widget = FlatProgressBar;
     const char* name;
     Box box;
     QStringView accessibleName;
@@ -124,7 +124,6 @@ struct StatusBarRow {
     using Widget = QStatusBar;
     const char* name;
     int height;
-    QStringView accessibleName;
 };
 
 // Timers and the file dialog have no form.

@@ -3,10 +3,9 @@
 #include "dashboard/DashboardFormats.h"
 #include "media/MediaAssets.h"
 #include "ui/DigitRowReadout.h"
+#include "ui/FlatProgressBar.h"
 #include "ui/PictureBox.h"
 #include "ui/TransparentLabel.h"
-
-#include <QProgressBar>
 
 #include <algorithm>
 
@@ -30,7 +29,6 @@ void DashboardDisplay::ShowDigitIndices(const std::array<int, kDigitCells>& digi
         // has not changed keeps the picture it shows.
         if (shownDigits_[i] != digits[i]) {
             cells_[i]->SetPicture(MediaAssets::DigitPicture(digits[i]));
-            cells_[i]->setAccessibleDescription(digit);
             shownDigits_[i] = digits[i];
         }
     }
@@ -44,9 +42,7 @@ void DashboardDisplay::ShowDigits(std::int64_t value) {
 
 void DashboardDisplay::ShowProgress(std::int64_t done, std::int64_t size) {
     const QString percent = PercentText(done, size);
-    bar_->setValue(ProgressPosition(done, size));
-    // Assistive technology reads the bar's percentage as the label shows it.
-    bar_->setAccessibleDescription(percent);
+    bar_->SetPosition(ProgressPosition(done, size));
     percent_->SetText(percent);
 }
 
@@ -67,4 +63,12 @@ void DashboardDisplay::Show(const DashboardValues& values) {
     ShowProgress(values.rowsMade, values.runSize);
     ShowTotal(values.totalRows);
     ShowElapsed(values.elapsedMs);
+}
+
+void DashboardDisplay::PaceAnnouncements(std::chrono::milliseconds interval) {
+    digitRow_->PaceAnnouncements(interval);
+    bar_->PaceAnnouncements(interval);
+    percent_->PaceAnnouncements(interval);
+    total_->PaceAnnouncements(interval);
+    elapsed_->PaceAnnouncements(interval);
 }

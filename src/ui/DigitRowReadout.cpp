@@ -2,7 +2,8 @@
 
 #include "ui/TextDisplayAccessible.h"
 
-DigitRowReadout::DigitRowReadout(QWidget* parent) : QWidget(parent) {
+DigitRowReadout::DigitRowReadout(QWidget* parent)
+    : QWidget(parent), announcements_([this] { Announce(); }) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
 }
@@ -12,5 +13,13 @@ void DigitRowReadout::SetNumberText(const QString& text) {
         return;
     }
     text_ = text;
+    announcements_.Changed();
+}
+
+void DigitRowReadout::PaceAnnouncements(std::chrono::milliseconds interval) {
+    announcements_.SetInterval(interval);
+}
+
+void DigitRowReadout::Announce() {
     TextDisplayAccessible::NotifyTextChanged(*this);
 }

@@ -2,7 +2,11 @@
 
 #include "media/MediaAssets.h"
 #include "ui/ControlFactory.h"
+#include "ui/GroupBox.h"
 #include "ui/PictureBox.h"
+#include "ui/TransparentLabel.h"
+
+#include <QLineEdit>
 
 MainWindow::MainWindow(const ResultStore& store)
     : ShellWindow(ControlLayout::kMainWindow, Flags()) {
@@ -10,6 +14,18 @@ MainWindow::MainWindow(const ResultStore& store)
     ControlSlot::MakeAll(ui_.table, make);
     make.Finish();
     ui_.banner->SetPicture(MediaAssets::BannerImage());
+    TieAccessibleTexts();
+}
+
+void MainWindow::TieAccessibleTexts() {
+    TransparentLabel::TieCaption(*ui_.totalCaption, *ui_.total);
+    TransparentLabel::TieCaption(*ui_.elapsedCaption, *ui_.elapsed);
+    ui_.startMonitor->Describe(*ui_.startBox);
+    ui_.endMonitor->Describe(*ui_.endBox);
+    // The readout beneath the cells reads their number as one text.
+    for (PictureBox* cell : ui_.digitCells) {
+        ui_.dashboardGroup->HideFromAssistiveTechnology(*cell);
+    }
 }
 
 Qt::WindowFlags MainWindow::Flags() {

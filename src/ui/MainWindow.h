@@ -19,5 +19,9 @@ public:
     static Qt::WindowFlags Flags();
 
 private:
+    // What assistive technology reads with what: captions and their values,
+    // the digit counters with their boxes, the digit row as one text.
+    void TieAccessibleTexts();
+
     MainWindowControls ui_;
 };

@@ -45,22 +45,22 @@ struct MainWindowControls {
     Control<PictureRow> banner{table, {.name = ControlNames::kBanner, .box = {17, 15, 444, 60}, .background = ControlLayout::kFaceColour, .accessibleName = WindowTexts::kBannerName}};
     Control<LabelRow> startCaption{table, {.name = ControlNames::kStartCaption, .box = {18, 90, 56, 20}, .text = WindowTexts::kStartCaption.toString(), .textColour = ControlLayout::kBlack}};
     Control<EditBoxRow> startBox{table, {.name = ControlNames::kStartBox, .box = {75, 90, 87, 20}, .tabOrder = 1, .accessibleName = WindowTexts::kStartCaption}};
-    Control<LabelRow> startMonitor{table, {.name = ControlNames::kStartMonitor, .box = {168, 90, 60, 20}, .text = DigitCountText(0), .textColour = ControlLayout::kGrey, .accessibleName = WindowTexts::kStartMonitorName}};
+    Control<LabelRow> startMonitor{table, {.name = ControlNames::kStartMonitor, .box = {168, 90, 60, 20}, .text = DigitCountText(0), .textColour = ControlLayout::kGrey}};
     Control<LabelRow> endCaption{table, {.name = ControlNames::kEndCaption, .box = {18, 117, 56, 20}, .text = WindowTexts::kEndCaption.toString(), .textColour = ControlLayout::kBlack}};
     Control<EditBoxRow> endBox{table, {.name = ControlNames::kEndBox, .box = {75, 117, 87, 20}, .tabOrder = 2, .accessibleName = WindowTexts::kEndCaption}};
-    Control<LabelRow> endMonitor{table, {.name = ControlNames::kEndMonitor, .box = {168, 117, 60, 20}, .text = DigitCountText(0), .textColour = ControlLayout::kGrey, .accessibleName = WindowTexts::kEndMonitorName}};
+    Control<LabelRow> endMonitor{table, {.name = ControlNames::kEndMonitor, .box = {168, 117, 60, 20}, .text = DigitCountText(0), .textColour = ControlLayout::kGrey}};
     Control<ReportListRow> resultList{table, {.name = ControlNames::kResultList, .box = {18, 149, 208, 256}, .tabOrder = 0, .accessibleName = WindowTexts::kResultListName}};
     Control<GroupBoxRow> monitorGroup{table, {.name = ControlNames::kMonitorGroup, .box = {242, 85, 222, 56}, .caption = WindowTexts::kMonitorGroup}};
     Control<LabelRow> totalCaption{table, monitorGroup, {.name = ControlNames::kTotalCaption, .box = {14, 20, 32, 24}, .text = WindowTexts::kTotalCaption.toString(), .textColour = ControlLayout::kBlack}};
-    Control<LabelRow> total{table, monitorGroup, {.name = ControlNames::kTotal, .box = {41, 20, 77, 24}, .text = TwelveDigitText(0), .textColour = ControlLayout::kBlack, .accessibleName = WindowTexts::kTotalCaption}};
+    Control<LabelRow> total{table, monitorGroup, {.name = ControlNames::kTotal, .box = {41, 20, 77, 24}, .text = TwelveDigitText(0), .textColour = ControlLayout::kBlack}};
     Control<LabelRow> elapsedCaption{table, monitorGroup, {.name = ControlNames::kElapsedCaption, .box = {118, 20, 32, 24}, .text = WindowTexts::kElapsedCaption.toString(), .textColour = ControlLayout::kBlack}};
-    Control<LabelRow> elapsed{table, monitorGroup, {.name = ControlNames::kElapsed, .box = {144, 20, 65, 24}, .text = ElapsedText(0), .textColour = ControlLayout::kBlack, .accessibleName = WindowTexts::kElapsedCaption}};
+    Control<LabelRow> elapsed{table, monitorGroup, {.name = ControlNames::kElapsed, .box = {144, 20, 65, 24}, .text = ElapsedText(0), .textColour = ControlLayout::kBlack}};
     Control<GroupBoxRow> dashboardGroup{table, {.name = ControlNames::kDashboardGroup, .box = {242, 149, 222, 104}, .caption = WindowTexts::kDashboardGroup}};
     // Beneath the cells, over the same row.
     Control<DigitReadoutRow> digitRow{table, dashboardGroup, {.name = ControlNames::kDigitRow, .box = {kFirstCell.left, kFirstCell.top, kCellPitch * (kDigitCells - 1) + kFirstCell.width, kFirstCell.height}, .accessibleName = WindowTexts::kDigitRowName}};
     DigitCells digitCells = MakeDigitCells(table, dashboardGroup, std::make_index_sequence<kDigitCells>());
     Control<ProgressBarRow> progressBar{table, dashboardGroup, {.name = ControlNames::kProgressBar, .box = {17, 63, 191, 20}, .accessibleName = WindowTexts::kProgressBarName}};
-    Control<LabelRow> progressPercent{table, dashboardGroup, {.name = ControlNames::kProgressPercent, .box = {104, 63, 30, 20}, .text = PercentText(0, 0), .textColour = ControlLayout::kWhite, .accessibleName = WindowTexts::kProgressPercentName}};
+    Control<LabelRow> progressPercent{table, dashboardGroup, {.name = ControlNames::kProgressPercent, .box = {104, 63, 30, 20}, .text = PercentText(0, 0), .textColour = ControlLayout::kWhite}};
     Control<GroupBoxRow> consoleGroup{table, {.name = ControlNames::kConsoleGroup, .box = {242, 262, 222, 144}, .caption = WindowTexts::kConsoleGroup}};
     Control<ButtonRow> startButton{table, consoleGroup, {.name = ControlNames::kStartButton, .box = {17, 27, 85, 28}, .caption = WindowTexts::kStartButton, .enabled = true, .tabOrder = 3}};
     Control<ButtonRow> stopButton{table, consoleGroup, {.name = ControlNames::kStopButton, .box = {121, 27, 85, 28}, .caption = WindowTexts::kStopButton, .enabled = false, .tabOrder = 4}};
@@ -68,7 +68,7 @@ struct MainWindowControls {
     Control<ButtonRow> clearButton{table, consoleGroup, {.name = ControlNames::kClearButton, .box = {121, 63, 85, 28}, .caption = WindowTexts::kClearButton, .enabled = false, .tabOrder = 6}};
     Control<ButtonRow> saveAddressesButton{table, consoleGroup, {.name = ControlNames::kSaveAddressesButton, .box = {17, 99, 85, 28}, .caption = WindowTexts::kSaveAddressesButton, .enabled = false, .tabOrder = 7}};
     Control<ButtonRow> saveNumbersButton{table, consoleGroup, {.name = ControlNames::kSaveNumbersButton, .box = {121, 98, 85, 28}, .caption = WindowTexts::kSaveNumbersButton, .enabled = false, .tabOrder = 8}};
-    Control<StatusBarRow> statusBar{table, {.name = ControlNames::kStatusBar, .height = 20, .accessibleName = WindowTexts::kStatusBarName}};
+    Control<StatusBarRow> statusBar{table, {.name = ControlNames::kStatusBar, .height = 20}};
     Control<TimerRow> refreshTimer{table, {.name = ControlNames::kRefreshTimer, .periodMs = 0}};
     Control<FileDialogRow> saveDialog{table, {.name = ControlNames::kSaveDialog}};
     // clang-format on

@@ -36,7 +36,9 @@ Qt::Alignment AlignmentOf(const QVariant& value) {
 }  // namespace
 
 ResultListView::ResultListView(QWidget* parent)
-    : QAbstractItemView(parent), header_(new ResultListHeader(this)) {
+    : QAbstractItemView(parent),
+      header_(new ResultListHeader(this)),
+      rowAnnouncements_([this] { AnnounceAppendedRows(); }) {
     setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     setFocusPolicy(Qt::StrongFocus);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -59,6 +61,7 @@ ResultListView::ResultListView(QWidget* parent)
     cellAnnouncement_.setSingleShot(true);
     cellAnnouncement_.setInterval(0);
     connect(&cellAnnouncement_, &QTimer::timeout, this, &ResultListView::AnnounceCurrentCell);
+    rowAnnouncements_.SetInterval(kRowAnnouncementInterval);
 
     UpdateRowHeight();
 }
@@ -340,7 +343,20 @@ void ResultListView::rowsInserted(const QModelIndex& parent, int start, int end)
     if (qint64{start} <= qint64{FirstVisibleRow()} + FullyVisibleRowCount()) {
         viewport()->update();
     }
-    ResultListAccessible::NotifyRowsAppended(*this, start, end);
+    if (appendedFirst_ < 0) {
+        appendedFirst_ = start;
+    }
+    appendedLast_ = end;
+    rowAnnouncements_.Changed();
+}
+
+void ResultListView::AnnounceAppendedRows() {
+    const int first = appendedFirst_;
+    const int last = appendedLast_;
+    appendedFirst_ = appendedLast_ = -1;
+    if (first >= 0 && last < RowCount()) {
+        ResultListAccessible::NotifyRowsAppended(*this, first, last);
+    }
 }
 
 void ResultListView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
@@ -356,6 +372,8 @@ void ResultListView::selectionChanged(const QItemSelection& selected,
 
 void ResultListView::reset() {
     QAbstractItemView::reset();
+    // Rows appended before a reset are no longer there to be announced.
+    appendedFirst_ = appendedLast_ = -1;
     verticalScrollBar()->setValue(0);
     updateGeometries();
     viewport()->update();
@@ -449,11 +467,17 @@ void ResultListView::PaintGrid(QPainter& painter) const {
 
 void ResultListView::PaintFocusFrame(QPainter& painter) const {
     const int row = CurrentRow();
-    if (row < 0) {
-        return;
-    }
-    const qint64 top = RowTop(row);
+    const qint64 top = row < 0 ? -1 : RowTop(row);
     if (top < 0 || top >= viewport()->height()) {
+        // No current row in sight (none at all, an empty list, or one
+        // scrolled away): a line in the selection colour goes round the rows'
+        // whole area, drawn whatever the style, so a keyboard user still sees
+        // where the focus is; it does not look like a grid line or text.
+        painter.save();
+        painter.setPen(QPen(palette().color(QPalette::Active, QPalette::Highlight), 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(viewport()->rect().adjusted(0, 0, -1, -1));
+        painter.restore();
         return;
     }
     QStyleOptionFocusRect option;

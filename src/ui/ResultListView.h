@@ -1,7 +1,11 @@
 #pragma once
 
+#include "ui/AnnouncementPacer.h"
+
 #include <QAbstractItemView>
 #include <QTimer>
+
+#include <chrono>
 
 class QHeaderView;
 
@@ -16,12 +20,16 @@ class QHeaderView;
 // highlight is only painted while the view has the focus, keyboard navigation
 // by row, page, Home and End, and no type-ahead search. Assistive technology
 // reads it as a table (ResultListAccessible) and is told when the current cell
-// moves, when the selection changes and when rows are appended.
+// moves, when the selection changes and when rows are appended, the last at
+// most once per kRowAnnouncementInterval however fast rows come.
 class ResultListView : public QAbstractItemView {
     Q_OBJECT
 
 public:
     explicit ResultListView(QWidget* parent = nullptr);
+
+    static constexpr std::chrono::milliseconds kRowAnnouncementInterval =
+        AnnouncementPacer::kRunInterval;
 
     void setModel(QAbstractItemModel* model) override;
 
@@ -76,6 +84,7 @@ private:
     void ScrollColumnIntoView(int column);
     void OnSectionResized();
     void AnnounceCurrentCell();
+    void AnnounceAppendedRows();
 
     void UpdateRowHeight();
     void LayoutHeader();
@@ -89,4 +98,8 @@ private:
     int rowHeight_ = 18;
     bool layingOut_ = false;   // updateGeometries() moves the viewport, which re-enters it
     QTimer cellAnnouncement_;  // tells of the current cell once the list has the focus
+    // Rows appended since the last announcement; -1: none.
+    int appendedFirst_ = -1;
+    int appendedLast_ = -1;
+    AnnouncementPacer rowAnnouncements_;
 };

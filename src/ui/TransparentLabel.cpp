@@ -4,7 +4,8 @@
 
 #include <QPainter>
 
-TransparentLabel::TransparentLabel(QWidget* parent) : QWidget(parent) {
+TransparentLabel::TransparentLabel(QWidget* parent)
+    : QWidget(parent), announcements_([this] { Announce(); }) {
     // Neither filled nor opaque: Qt paints the parent beneath the label first.
     setAutoFillBackground(false);
     setAttribute(Qt::WA_OpaquePaintEvent, false);
@@ -18,12 +19,33 @@ void TransparentLabel::SetText(const QString& text) {
     }
     text_ = text;
     update();
-    TextDisplayAccessible::NotifyTextChanged(*this);
+    if (described_ != nullptr) {
+        described_->setAccessibleDescription(text_);
+    }
+    announcements_.Changed();
 }
 
 void TransparentLabel::SetTextColour(const QColor& colour) {
     colour_ = colour;
     update();
+}
+
+void TransparentLabel::TieCaption(TransparentLabel& caption, TransparentLabel& value) {
+    caption.captioned_ = &value;
+    value.caption_ = &caption;
+}
+
+void TransparentLabel::Describe(QWidget& described) {
+    described_ = &described;
+    described.setAccessibleDescription(text_);
+}
+
+void TransparentLabel::PaceAnnouncements(std::chrono::milliseconds interval) {
+    announcements_.SetInterval(interval);
+}
+
+void TransparentLabel::Announce() {
+    TextDisplayAccessible::NotifyTextChanged(*this);
 }
 
 void TransparentLabel::paintEvent(QPaintEvent* /*event*/) {

@@ -41,13 +41,9 @@ inline constexpr QStringView kAddressColumn = u"QQ邮箱地址";
 
 // Names for assistive technology of the controls whose text does not name them.
 inline constexpr QStringView kBannerName = u"横幅";
-inline constexpr QStringView kStartMonitorName = u"起始号码位数";
-inline constexpr QStringView kEndMonitorName = u"结束号码位数";
 inline constexpr QStringView kResultListName = u"结果列表";
 inline constexpr QStringView kDigitRowName = u"当前号码";
 inline constexpr QStringView kProgressBarName = u"进度";
-inline constexpr QStringView kProgressPercentName = u"完成百分比";
-inline constexpr QStringView kStatusBarName = u"状态栏";
 inline constexpr QStringView kSplashPictureName = u"正在加载";
 // The digit cells, most significant first.
 inline constexpr std::array<QStringView, kDigitCells> kDigitCellNames{

@@ -1,13 +1,17 @@
-"""Every text of the main window readable under a light and under a dark
-desktop theme (Qt's GTK 3 platform theme with Adwaita and Adwaita:dark): in a
-screenshot of the real program, the text pixels of each label, caption and
-button reach a contrast of at least 4.5:1 against the background around
-them, as WCAG asks of body text. The grey digit counters are among them."""
+"""Every text of the main window readable under every look a Debian user can
+pick: Qt's GTK 3 platform theme with Adwaita, Adwaita:dark and GTK's
+HighContrastInverse, and the adwaita-qt6 styles Adwaita-Dark,
+Adwaita-HighContrast and Adwaita-HighContrastInverse (QT_STYLE_OVERRIDE). In
+a screenshot of the real program, the text pixels of each label, caption,
+button and header reach a contrast of at least 4.5:1 against the background
+around them, as WCAG asks of body text. The grey digit counters are among
+them, and so is the white percentage over the full bar after a run."""
 
 import os
 import sys
 
 import e2e
+from generation_case import END_BOX, START_BOX, START_BUTTON, type_into
 
 MINIMUM_CONTRAST = 4.5
 
@@ -29,6 +33,19 @@ TEXT_BOXES = [
     ("控制台", 244, 262, 60, 12),
     ("开始生成", 266, 294, 71, 18),
     ("序号", 21, 152, 45, 16),
+]
+# The percentage over the bar once it is full.
+FULL_BAR_BOX = ("100% over the full bar", 346, 214, 30, 16)
+
+# The looks: what the environment sets, and whether a run fills the bar.
+LOOKS = [
+    ("GTK Adwaita", {"QT_QPA_PLATFORMTHEME": "gtk3", "GTK_THEME": "Adwaita"}, True),
+    ("GTK Adwaita:dark", {"QT_QPA_PLATFORMTHEME": "gtk3", "GTK_THEME": "Adwaita:dark"}, False),
+    ("GTK HighContrastInverse",
+     {"QT_QPA_PLATFORMTHEME": "gtk3", "GTK_THEME": "HighContrastInverse"}, False),
+    ("Adwaita-Dark", {"QT_STYLE_OVERRIDE": "Adwaita-Dark"}, False),
+    ("Adwaita-HighContrast", {"QT_STYLE_OVERRIDE": "Adwaita-HighContrast"}, False),
+    ("Adwaita-HighContrastInverse", {"QT_STYLE_OVERRIDE": "Adwaita-HighContrastInverse"}, False),
 ]
 
 
@@ -62,19 +79,28 @@ def splash_gone(session):
     return (e2e.SPLASH_WIDTH, e2e.SPLASH_HEIGHT) not in sizes
 
 
-def check_theme(executable, theme):
-    with e2e.Session(executable, {"QT_QPA_PLATFORMTHEME": "gtk3", "GTK_THEME": theme}) as session:
+def measure(session, shot, boxes):
+    failures = []
+    for box in boxes:
+        ratio, background = text_contrast(session, shot, box)
+        if ratio < MINIMUM_CONTRAST:
+            failures.append(f"{box[0]} {ratio:.2f}:1 over {background}")
+    return failures
+
+
+def check_look(executable, environment, fill_the_bar):
+    with e2e.Session(executable, environment) as session:
         session.wait_window()
         # The splash shows once the window is up, over the texts; they are
         # measured once it has come and gone.
         session.wait_until(lambda: not splash_gone(session))
         session.wait_until(lambda: splash_gone(session))
-        shot = session.settled_screenshot()
-        failures = []
-        for box in TEXT_BOXES:
-            ratio, background = text_contrast(session, shot, box)
-            if ratio < MINIMUM_CONTRAST:
-                failures.append(f"{box[0]} {ratio:.2f}:1 over {background}")
+        failures = measure(session, session.settled_screenshot(), TEXT_BOXES)
+        if fill_the_bar:
+            type_into(session, START_BOX, "12345")
+            type_into(session, END_BOX, "12350")
+            session.click_control_at(*START_BUTTON)
+            failures += measure(session, session.settled_screenshot(), [FULL_BAR_BOX])
         session.key("Escape")
         e2e.check(session.wait_exit() == 0, "the program did not end cleanly")
         return failures
@@ -84,8 +110,9 @@ def main():
     if len(sys.argv) < 2:
         sys.exit("usage: contrast_case.py <path of the velquin executable>")
     failures = []
-    for theme in ("Adwaita", "Adwaita:dark"):
-        failures += [f"{theme}: {failure}" for failure in check_theme(sys.argv[1], theme)]
+    for look, environment, fill_the_bar in LOOKS:
+        failures += [f"{look}: {failure}"
+                     for failure in check_look(sys.argv[1], environment, fill_the_bar)]
     e2e.report(failures)
 
 

@@ -5,6 +5,13 @@ what the list shows; the rows of the run are announced a few at a time, not
 one event per row; a click on a row and the Down key move the focus, and the
 selection with it, from cell to cell, each move announced.
 
+Around the list: the window is a frame named by its title; every display
+reads what it shows as its name (the digit counters, the total and the time,
+each labelled by its caption, the percentage, the current number as one
+readout, the status bar), and the twelve digit cells are not there; a run
+started from the keyboard leaves the focus on the pause button, and while a
+long run goes the program sends at most 20 events a second.
+
 The case runs itself again in a D-Bus session of its own (dbus-run-session)
 with a runtime folder of its own, so the accessibility bus and its registry
 are private to it: without a runtime folder the bus launcher puts its socket
@@ -24,7 +31,7 @@ import pyatspi  # noqa: E402
 
 import e2e  # noqa: E402
 from generation_case import END_BOX, START_BOX, START_BUTTON, type_into  # noqa: E402
-from program_facts import MAIL_DOMAIN  # noqa: E402
+from program_facts import MAIL_DOMAIN, WINDOW_TITLE  # noqa: E402
 
 FIRST_NUMBER = 12345
 LAST_NUMBER = 12400
@@ -151,7 +158,8 @@ def run_and_count_announcements(session, events, listed):
     session.click_control_at(*START_BUTTON)
     table = table_of(listed)
     session.wait_until(lambda: table.nRows == ROWS, timeout=20)
-    events.pump(0.5)
+    # New rows are told at most once a second; the last of them within it.
+    events.pump(1.5)
     return [e for e in events.since(mark) if e[0].startswith("object:children-changed:add")
             and e[3] == listed]
 
@@ -202,6 +210,93 @@ def focus_follows_the_keys(session, events, table):
               f"focus last went to {gained[-1][1]!r}, not to the current row")
 
 
+def program_frame():
+    """The frame of the main window: the application's top-level child."""
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is None:
+            continue
+        for child in app:
+            if child is not None and child.name == WINDOW_TITLE:
+                return child
+    raise e2e.E2EFailure(f"no top-level accessible named {WINDOW_TITLE!r}")
+
+
+def nodes_of(frame):
+    """Every accessible below the frame, but the cells of tables."""
+    found = []
+    pending = [frame]
+    while pending:
+        node = pending.pop()
+        found.append(node)
+        if node.getRole() == pyatspi.ROLE_TABLE:
+            continue
+        pending.extend(child for child in node if child is not None)
+    return found
+
+
+def named(frame, name):
+    return [node for node in nodes_of(frame) if node.name == name]
+
+
+def labels_of(node):
+    return [relation.getTarget(0).name for relation in node.getRelationSet()
+            if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY]
+
+
+def the_window_reads_what_it_shows(frame, rows):
+    e2e.check(frame.getRole() == pyatspi.ROLE_FRAME,
+              f"the main window is a {frame.getRoleName()!r}, not a frame")
+    shown = {
+        "已输入5位": pyatspi.ROLE_LABEL,  # the start number's digit counter
+        f"{rows:012d}": pyatspi.ROLE_LABEL,
+        "100%": pyatspi.ROLE_LABEL,
+        f"当前号码 {LAST_NUMBER:012d}": pyatspi.ROLE_LABEL,
+        f"生成完毕，共生成 {rows} 个邮箱地址": pyatspi.ROLE_STATUS_BAR,
+    }
+    for name, role in shown.items():
+        found = named(frame, name)
+        e2e.check(len(found) >= 1 and found[0].getRole() == role,
+                  f"no {pyatspi.Accessible.getRoleName(found[0]) if found else 'node'} "
+                  f"reading {name!r}")
+    total = named(frame, f"{rows:012d}")
+    e2e.check(total and labels_of(total[0]) == ["合计"],
+              f"the total is labelled by {total and labels_of(total[0])}")
+    times = [node for node in nodes_of(frame) if node.getRole() == pyatspi.ROLE_LABEL
+             and labels_of(node) == ["耗时"]]
+    e2e.check(len(times) == 1 and times[0].name.count(":") == 2,
+              f"the elapsed time reads {[node.name for node in times]}")
+    cells = [node for node in nodes_of(frame) if node.name.startswith("第")
+             and node.name.endswith("位数字")]
+    e2e.check(not cells, f"{len(cells)} digit cells are visible to a reader")
+
+
+def a_long_run_keeps_a_human_pace(session, frame):
+    """Started with the keyboard: the focus lands on the pause button, and
+    the program sends at most 20 events a second while the run goes."""
+    events = Events("object:", "window:")
+    type_into(session, START_BOX, "10000")
+    type_into(session, END_BOX, "2000000000")
+    session.key("Tab")  # from the end number's box to the start button
+    session.key("space")
+    session.wait_until(lambda: any(node.getState().contains(pyatspi.STATE_FOCUSED)
+                                   for node in named(frame, "暂停生成")), timeout=5)
+    mark = events.mark()
+    events.pump(2.0)
+    during = events.since(mark)
+    e2e.check(len(during) <= 2 * 20,
+              f"{len(during)} events in 2 s of a run: "
+              f"{sorted({(e[0], e[1]) for e in during})[:20]}")
+    # Stopped, unless it ended by itself meanwhile (a fast machine makes the
+    # two billion rows in about 4 s): Shift+Tab then goes to the end box,
+    # where the space does no harm.
+    session.key("shift+Tab")
+    session.key("space")
+    session.wait_until(lambda: any(node.getRole() == pyatspi.ROLE_STATUS_BAR
+                                   and node.name.startswith(("已停止", "生成完毕"))
+                                   for node in nodes_of(frame)), timeout=20)
+    events.close()
+
+
 def case(session):
     session.wait_window()
     time.sleep(1.5)  # the loading splash closes after about a second
@@ -219,8 +314,11 @@ def case(session):
     e2e.check(newest_row == ROWS - 1 and newest.name == str(ROWS),
               f"the last announcement is of row {newest_row} ({newest.name!r}), "
               f"not of the last row")
+    frame = program_frame()
+    the_window_reads_what_it_shows(frame, ROWS)
     focus_follows_the_keys(session, events, table)
     events.close()
+    a_long_run_keeps_a_human_pace(session, frame)
     session.close_cleanly()
 
 

@@ -117,4 +117,31 @@ TEST_F(AppAssemblyTest, SplashComesCentredAndGoesByItself) {
     EXPECT_TRUE(Window().isVisible());
 }
 
+TEST_F(AppAssemblyTest, NoVoicePromptTalksOverAScreenReader) {
+    bool readerListening = true;
+    auto app = std::make_unique<AppAssembly>(
+        AppServices{.prompts = prompts_,
+                    .sound = sound_,
+                    .showLoadingSplash = false,
+                    .assistiveTechnologyActive = [&readerListening] { return readerListening; }},
+        module_);
+    app->Load();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
+    const MainWindowControls& ui = Window().Controls();
+    const auto runToTheEnd = [&ui] {
+        ui.startBox->setText(QStringLiteral("12345"));
+        ui.endBox->setText(QStringLiteral("12347"));
+        QTest::mouseClick(ui.startButton, Qt::LeftButton);
+        return QTest::qWaitFor([&ui] { return ui.startButton->isEnabled(); }, 10000);
+    };
+    ASSERT_TRUE(runToTheEnd());
+    EXPECT_EQ(sound_.PlayCount(), 0) << "neither the welcome nor the end of the run";
+
+    // Asked each time: once the reader is gone, the prompt plays again.
+    readerListening = false;
+    ASSERT_TRUE(runToTheEnd());
+    ASSERT_EQ(sound_.PlayCount(), 1);
+    EXPECT_EQ(sound_.PlayedClips().front(), MediaAssets::VoicePrompt2());
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include "generation/ResultStore.h"
 #include "media/MediaAssets.h"
 #include "ui/DashboardDisplay.h"
+#include "ui/FlatProgressBar.h"
 #include "ui/MainWindow.h"
 #include "ui/PictureBox.h"
 #include "ui/TransparentLabel.h"

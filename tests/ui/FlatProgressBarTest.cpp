@@ -12,7 +12,7 @@ namespace {
 // same pixels itself.
 constexpr const char* kStyleSheetFace =
     "QProgressBar { border: 1px solid #7a7a7a; background: #3b4150; }"
-    "QProgressBar::chunk { background: #2f6fd6; }";
+    "QProgressBar::chunk { background: #2a62c0; }";
 
 constexpr int kMaximum = 1000;
 

@@ -7,6 +7,7 @@
 #include "generation/ResultStore.h"
 #include "generation/RunController.h"
 #include "media/MediaAssets.h"
+#include "ui/FlatProgressBar.h"
 #include "ui/MainWindow.h"
 #include "ui/MainWindowControls.h"
 #include "ui/PictureBox.h"
@@ -289,6 +290,36 @@ TEST_F(GenerationFlowTest, PauseContinueStopAndClear) {
     QTest::mouseClick(Ui().clearButton, Qt::LeftButton);
     ASSERT_EQ(prompts_.messages.size(), 1u);
     EXPECT_EQ(prompts_.messages.front(), QStringLiteral("对不起，当前列表已是空的！"));
+}
+
+}  // namespace
+
+namespace {
+
+// Where the keyboard focus goes as a run starts, pauses and ends: never to a
+// button that goes grey, and never on to the list, where it cannot be seen.
+TEST_F(GenerationFlowTest, TheFocusFollowsTheRunThroughTheConsole) {
+    TypeRange(QStringLiteral("10000"), QStringLiteral("2147493646"));
+    Ui().startButton->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(Ui().startButton, Qt::Key_Space);
+    ASSERT_EQ(ShownRunState(), RunState::Running);
+    EXPECT_EQ(QApplication::focusWidget(), Ui().pauseButton.operator->());
+    QTest::keyClick(Ui().pauseButton, Qt::Key_Space);
+    ASSERT_EQ(ShownRunState(), RunState::Paused);
+    EXPECT_EQ(QApplication::focusWidget(), Ui().pauseButton.operator->());
+    // Stopped from the stop button: the focus goes back to the start button.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget(), Ui().stopButton.operator->());
+    QTest::keyClick(Ui().stopButton, Qt::Key_Space);
+    ASSERT_TRUE(WaitForIdle());
+    EXPECT_EQ(QApplication::focusWidget(), Ui().startButton.operator->());
+
+    // A run that ends by itself while the pause button has the focus.
+    TypeRange(QStringLiteral("10000"), QStringLiteral("10002"));
+    Ui().startButton->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(Ui().startButton, Qt::Key_Space);
+    ASSERT_TRUE(WaitForIdle());
+    EXPECT_EQ(QApplication::focusWidget(), Ui().startButton.operator->());
 }
 
 }  // namespace

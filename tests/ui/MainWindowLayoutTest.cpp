@@ -6,6 +6,8 @@
 #include "media/MediaAssets.h"
 #include "ui/ControlNames.h"
 #include "ui/DigitRowReadout.h"
+#include "ui/FlatProgressBar.h"
+#include "ui/GroupBox.h"
 #include "ui/MainWindow.h"
 #include "ui/MainWindowControls.h"
 #include "ui/PictureBox.h"

@@ -267,6 +267,34 @@ TEST_F(ResultListViewTest, HighlightShowsOnlyWhileFocused) {
     EXPECT_EQ(PixelAt(blank), colours.color(QPalette::Active, QPalette::Highlight));
 }
 
+TEST_F(ResultListViewTest, AFocusedListShowsAFocusMarkWithOrWithoutACurrentRow) {
+    const auto shown = [this] { return view_->viewport()->grab().toImage(); };
+    // An empty list; then rows with no current one; then a current row scrolled
+    // out of sight.
+    const struct {
+        const char* situation;
+        int rows;
+        int current;  // -1: none
+        int scrolledTo;
+    } cases[] = {
+        {"empty", 0, -1, 0}, {"rows, none current", 6, -1, 0}, {"current out of sight", 60, 0, 40}};
+    for (const auto& c : cases) {
+        if (c.rows > model_.rowCount()) {
+            model_.GrowTo(c.rows);
+        }
+        view_->setCurrentIndex(c.current < 0 ? QModelIndex() : Row(c.current));
+        view_->selectionModel()->clearSelection();
+        view_->verticalScrollBar()->setValue(c.scrolledTo);
+        view_->setFocus();
+        ASSERT_TRUE(view_->hasFocus());
+        const QImage focused = shown();
+        other_->setFocus();
+        ASSERT_FALSE(view_->hasFocus());
+        const QImage unfocused = shown();
+        EXPECT_NE(focused, unfocused) << c.situation << ": the focus leaves no mark";
+    }
+}
+
 TEST_F(ResultListViewTest, WheelScrollsByRows) {
     model_.GrowTo(1000);
     QWheelEvent wheel(QPointF(50, 50), view_->viewport()->mapToGlobal(QPointF(50, 50)), QPoint(),
