@@ -11,6 +11,7 @@ void QtUserPrompts::ShowMessage(QWidget* parent, const QString& text) {
                     QMessageBox::Ok, parent);
     box.setObjectName(WindowTexts::kMessageBoxName.toString());
     box.exec();
+    DropPixmapsOfGoneDialogs();
 }
 
 QString QtUserPrompts::AskSavePath(QWidget* parent, const SaveDialogSettings& settings) {
@@ -21,10 +22,14 @@ QString QtUserPrompts::AskSavePath(QWidget* parent, const SaveDialogSettings& se
             chosen = dialog.selectedFiles().constFirst();
         }
     }
-    // The icons that each dialog draws stay in Qt's pixmap cache under keys of
-    // their own, which no later dialog finds again: some 40 KB a save, up to
-    // the cache's 10 MB. Dropped once the dialog is gone, the process stays
-    // flat however many times the user saves.
-    QPixmapCache::clear();
+    DropPixmapsOfGoneDialogs();
     return chosen;
+}
+
+void QtUserPrompts::DropPixmapsOfGoneDialogs() {
+    // The icons that each dialog and message box draws stay in Qt's pixmap
+    // cache under keys of their own, which no later one finds again: some
+    // 40 KB a save, up to the cache's 10 MB. Dropped once the dialog is gone,
+    // the process stays flat however many times the user saves.
+    QPixmapCache::clear();
 }

@@ -7,4 +7,7 @@ class QtUserPrompts final : public UserPrompts {
 public:
     void ShowMessage(QWidget* parent, const QString& text) override;
     QString AskSavePath(QWidget* parent, const SaveDialogSettings& settings) override;
+
+private:
+    static void DropPixmapsOfGoneDialogs();
 };
