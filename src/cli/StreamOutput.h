@@ -32,7 +32,7 @@ public:
 
 private:
     // The block size when memory is short.
-    static constexpr std::size_t kSmallBlockBytes = 64 * 1024;
+    static constexpr std::size_t kSmallBlockBytes = std::size_t{64} << 10;
 
     End WriteOnThisThread(const std::atomic<bool>& cancel);
     End OutOfMemory();
