@@ -2,7 +2,8 @@
 # One Wine session for the Windows tests: a fresh Wine prefix and an Xvfb
 # server of its own, made once per test run and shared by every Windows case.
 #
-#   wine-session.sh start DIR                  new prefix DIR/prefix, Xvfb, wineboot --init
+#   wine-session.sh start DIR                  new prefix DIR/prefix reporting Windows 10,
+#                                              Xvfb, wineboot --init
 #   wine-session.sh run DIR PROGRAM [ARGS...]  runs a Windows program in the session
 #   wine-session.sh stop DIR                   ends the session's wineserver and Xvfb
 #
@@ -82,6 +83,9 @@ start() {
     mkdir -p "$WINEPREFIX"
     wineserver -p >>"$dir/wine.log" 2>&1
     wineboot --init >>"$dir/wine.log" 2>&1 || { tail "$dir/wine.log" >&2; exit 1; }
+    # The prefix reports Windows 10, the oldest Windows the programs run on,
+    # whatever this Wine's default is.
+    wine reg add 'HKCU\Software\Wine' /v Version /t REG_SZ /d win10 /f >>"$dir/wine.log" 2>&1
     # The desktop process (explorer.exe /desktop) starts with the first
     # program that opens a window; rundll32 opens a hidden one.
     wine rundll32.exe user32.dll,GetDesktopWindow >>"$dir/wine.log" 2>&1

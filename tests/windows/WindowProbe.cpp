@@ -9,6 +9,9 @@
 //                               its handle, its class and its title
 //   window_probe close TITLE    asks the window TITLE to close (WM_CLOSE), as its
 //                               close button does
+//   window_probe texts TITLE    prints the text of each child window of TITLE, one
+//                               a line (a message box's text and buttons)
+//   window_probe style TITLE    prints the window style of TITLE, in hexadecimal
 // Exit status 0, or 1 when no such window exists.
 #include <windows.h>
 
@@ -91,6 +94,27 @@ int PrintWindows() {
     return 0;
 }
 
+BOOL CALLBACK PrintChildText(HWND child, LPARAM /*unused*/) {
+    PrintUtf8(WindowText(child) + L"\n");
+    return TRUE;
+}
+
+int PrintChildTexts(HWND window) {
+    if (window == nullptr) {
+        return 1;
+    }
+    EnumChildWindows(window, PrintChildText, 0);
+    return 0;
+}
+
+int PrintStyle(HWND window) {
+    if (window == nullptr) {
+        return 1;
+    }
+    std::printf("%08lx\n", static_cast<unsigned long>(GetWindowLongPtrW(window, GWL_STYLE)));
+    return 0;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -104,9 +128,18 @@ int wmain(int argc, wchar_t** argv) {
     if (command == L"close" && argc == 3) {
         return AskToClose(argv[2]);
     }
+    if (command == L"texts" && argc == 3) {
+        return PrintChildTexts(FindTopWindow(argv[2]));
+    }
+    if (command == L"style" && argc == 3) {
+        return PrintStyle(FindTopWindow(argv[2]));
+    }
     if (command == L"windows" && argc == 2) {
         return PrintWindows();
     }
-    std::fputs("usage: window_probe client TITLE | area HANDLE | close TITLE | windows\n", stderr);
+    std::fputs(
+        "usage: window_probe client TITLE | area HANDLE | close TITLE | texts TITLE | "
+        "style TITLE | windows\n",
+        stderr);
     return 2;
 }

@@ -3,14 +3,19 @@
 shortcut "Velquin" and an entry among the installed programs that names the
 version and the publisher; the installed velquin.exe opens its window and
 the installed velquin-cli.exe answers; `uninstall.exe /S` removes every file
-that the installer added, the shortcut and the entry.
+that the installer added, the shortcut and the entry. The session reports
+Windows 10, the oldest Windows the programs run on; on Windows 7 (Wine's
+per-program version setting, for a copy of the installer) the installer
+refuses in Chinese and changes nothing, silently with exit status 3.
 
     python3 installer_case.py SESSION-SCRIPT SESSION-DIR velquin-...-setup.exe window_probe.exe
 """
 
 import os
 import re
+import shutil
 import sys
+import tempfile
 import time
 import unittest
 
@@ -26,6 +31,9 @@ INSTALL_DIR = "C:\\Program Files\\Velquin"
 SHORTCUT = "C:\\ProgramData\\Microsoft\\Windows\\Start Menu\\Programs\\Velquin.lnk"
 UNINSTALL_KEY = "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Velquin"
 WINDOW_TITLE = "Velquin V1.4"
+INSTALLER_TITLE = "Velquin 安装"
+# The installer's exit status when it refuses the Windows version.
+EXIT_OLD_WINDOWS = 3
 # Files that Wine itself keeps changing while programs run; not the installer's.
 WINE_OWN = re.compile(r"^(windows|users/[^/]+/(AppData|Temp))/")
 
@@ -89,6 +97,46 @@ class Installer(unittest.TestCase):
         self.assertEqual(left, [])
         self.assertNotIn("Velquin", installed_programs())
 
+    def test_session_reports_windows_10(self):
+        result = SESSION.run("cmd", "/c", "ver")
+        self.assertRegex(result.stdout.decode(errors="replace"), r"\b10\.0\.\d+")
+
+    def test_windows_7_is_refused_silently_before_any_change(self):
+        with installer_on_windows_7() as setup:
+            before = files_under(SESSION.drive_c)
+            result = SESSION.run(setup, "/S")
+            self.assertEqual(result.returncode, EXIT_OLD_WINDOWS)
+            self.assert_nothing_installed(before)
+
+    def test_windows_7_is_refused_in_chinese_with_pages_shown(self):
+        with installer_on_windows_7() as setup:
+            before = files_under(SESSION.drive_c)
+            installer = SESSION.start(setup)
+            try:
+                texts = wine.wait_for(lambda: self.window_texts(INSTALLER_TITLE), 60,
+                                      "the installer showed no message")
+                self.assertTrue(any("需要 Windows 10 或更高版本" in t for t in texts), texts)
+                self.assertTrue(any("没有做任何更改" in t for t in texts), texts)
+                self.assertEqual(SESSION.run(PROBE, "close", INSTALLER_TITLE).returncode, 0)
+                self.assertEqual(installer.wait(timeout=30), EXIT_OLD_WINDOWS)
+            finally:
+                if installer.poll() is None:
+                    installer.kill()
+                    installer.wait()
+            self.assert_nothing_installed(before)
+
+    def assert_nothing_installed(self, before):
+        added = sorted(f for f in files_under(SESSION.drive_c) - before if not WINE_OWN.match(f))
+        self.assertEqual(added, [])
+        self.assertFalse(os.path.exists(SESSION.unix_path(INSTALL_DIR)))
+        self.assertIsNone(registry_value("DisplayName"))
+
+    def window_texts(self, title):
+        result = SESSION.run(PROBE, "texts", title)
+        if result.returncode != 0:
+            return None
+        return [line for line in result.stdout.decode(errors="replace").splitlines() if line]
+
     def check_installed_programs_run(self):
         cli = SESSION.run(f"{INSTALL_DIR}\\velquin-cli.exe", "12345", "12346", "--numbers")
         self.assertEqual((cli.returncode, cli.stdout), (0, b"12345\r\n12346\r\n"))
@@ -109,6 +157,29 @@ class Installer(unittest.TestCase):
     def client_area(self):
         result = SESSION.run(PROBE, "client", WINDOW_TITLE)
         return [int(v) for v in result.stdout.split()] if result.returncode == 0 else None
+
+
+class installer_on_windows_7:
+    """A copy of the installer that Wine runs as on Windows 7, through its
+    per-program version setting (HKCU\\Software\\Wine\\AppDefaults), so that
+    the rest of the session keeps reporting Windows 10."""
+
+    NAME = "velquin-on-windows-7-setup.exe"
+    KEY = "HKCU\\Software\\Wine\\AppDefaults\\" + NAME
+
+    def __enter__(self):
+        self.folder = tempfile.mkdtemp(dir=SESSION.folder)
+        copy = os.path.join(self.folder, self.NAME)
+        shutil.copyfile(INSTALLER, copy)
+        set_version = SESSION.run("reg", "add", self.KEY, "/v", "Version", "/t", "REG_SZ",
+                                  "/d", "win7", "/f")
+        assert set_version.returncode == 0, set_version.stderr
+        return wine.windows_path(copy)
+
+    def __exit__(self, *exc):
+        SESSION.run("reg", "delete", self.KEY, "/f")
+        shutil.rmtree(self.folder, ignore_errors=True)
+        return False
 
 
 if __name__ == "__main__":
