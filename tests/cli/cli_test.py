@@ -22,6 +22,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import unicodedata
 import unittest
 
 PROGRAM = None
@@ -52,6 +53,28 @@ ENDLESS = ["100000000", "999999999999"]
 def reference(start, end, numbers=False, lf=False):
     suffix = ("" if numbers else "@" + DOMAIN) + ("\n" if lf else "\r\n")
     return "".join(f"{n}{suffix}" for n in range(start, end + 1)).encode("ascii")
+
+
+def display_width(text):
+    """Columns on a terminal or a Chinese console: CJK characters take two."""
+    return sum(2 if unicodedata.east_asian_width(c) in "WF" else 1 for c in text)
+
+
+def help_text_columns(help_text):
+    """The display column where each option's description begins, and where
+    each of its continuation lines begins: one column when they line up."""
+    columns = set()
+    in_options = False
+    for line in help_text.splitlines():
+        option = re.match(r"^(  -\S.*?\s{2,})\S", line)
+        if option:
+            in_options = True
+            columns.add(display_width(option.group(1)))
+        elif in_options and re.match(r"^ {4,}\S", line):
+            columns.add(len(line) - len(line.lstrip(" ")))
+        else:
+            in_options = False
+    return columns
 
 
 def run(args, cwd=None, **kwargs):
@@ -123,6 +146,8 @@ class Output(unittest.TestCase):
         help_text = run(["12345", "--help"])
         self.assertEqual(help_text.returncode, 0)
         self.assertTrue(help_text.stdout.decode().startswith(USAGE + "\n"))
+        self.assertEqual(len(help_text_columns(help_text.stdout.decode())), 1,
+                         help_text.stdout.decode())
         versions = [run(args) for args in (["--version"], ["-v"], ["12345", "-v", "--numbers"])]
         for version in versions:
             self.assertEqual((version.returncode, version.stderr), (0, b""))

@@ -83,6 +83,8 @@ class Output(unittest.TestCase):
         self.assertEqual(help_text.returncode, 0)
         self.assertTrue(help_text.stdout.decode().startswith(cli_test.USAGE + "\n"),
                         help_text.stdout[:200])
+        self.assertEqual(len(cli_test.help_text_columns(help_text.stdout.decode())), 1,
+                         help_text.stdout.decode())
         version = run(["--version"])
         self.assertEqual(version.returncode, 0)
         self.assertRegex(version.stdout.decode(), r"^velquin-cli \d+\.\d+\.\d+\n$")

@@ -32,6 +32,7 @@ set(VELQUIN_PLATFORM_MEDIA_LIBS winmm)
 set(VELQUIN_PLATFORM_UI_SOURCES
     ${windows_dir}/DeviceSettingsFolder.cpp
     ${windows_dir}/WindowsFileDialogChoice.cpp
+    ${windows_dir}/WindowsFixedFrame.cpp
     ${windows_dir}/WindowsStartupWarmup.cpp
     ${windows_dir}/WindowsLayoutFont.cpp
     ${windows_dir}/WindowsWindowCaption.cpp)
