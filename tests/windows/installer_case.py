@@ -69,7 +69,8 @@ class Installer(unittest.TestCase):
         self.assertEqual(result.returncode, 0, result.stderr[-500:])
         install_dir = SESSION.unix_path(INSTALL_DIR)
         self.assertEqual(sorted(os.listdir(install_dir)),
-                         ["LICENSE.txt", "uninstall.exe", "velquin-cli.exe", "velquin.exe"])
+                         ["LICENSE.txt", "README.txt", "uninstall.exe", "velquin-cli.exe",
+                          "velquin.exe"])
         with open(os.path.join(install_dir, "LICENSE.txt"), "rb") as f:
             licence = f.read()
         self.assertIn(b"MIT License", licence)
