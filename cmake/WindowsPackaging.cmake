@@ -46,6 +46,8 @@ set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/WindowsPackageNames.cmak
 set(CPACK_NSIS_PACKAGE_NAME ${VELQUIN_PROGRAM_NAME})
 set(CPACK_NSIS_URL_INFO_ABOUT ${VELQUIN_HOMEPAGE})
 set(CPACK_VELQUIN_MAIN_PROGRAM ${VELQUIN_EXECUTABLE_NAME}.exe)
+# Names the mutex that the running program holds (src/app/RunningMark.h).
+set(CPACK_VELQUIN_APP_ID ${VELQUIN_APP_ID})
 set(CPACK_VELQUIN_SHORTCUT_NAME ${VELQUIN_PROGRAM_NAME})
 set(CPACK_VELQUIN_INSTALLER_ICON ${PROJECT_SOURCE_DIR}/src/platform/windows/resources/velquin.ico)
 # CPack looks for NSIS.template.in on the module path first.

@@ -14,6 +14,7 @@ refuses in Chinese and changes nothing, silently with exit status 3.
 import os
 import re
 import shutil
+import subprocess
 import sys
 import tempfile
 import time
@@ -32,8 +33,14 @@ SHORTCUT = "C:\\ProgramData\\Microsoft\\Windows\\Start Menu\\Programs\\Velquin.l
 UNINSTALL_KEY = "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Velquin"
 WINDOW_TITLE = "Velquin V1.4"
 INSTALLER_TITLE = "Velquin 安装"
-# The installer's exit status when it refuses the Windows version.
+UNINSTALLER_TITLE = "Velquin 卸载"
+# The installer's exit statuses when it refuses the Windows version, and
+# when it or the uninstaller refuses to go on while the program runs.
 EXIT_OLD_WINDOWS = 3
+EXIT_PROGRAM_RUNNING = 4
+# /D= takes the rest of the command line unquoted, and Wine quotes an
+# argument with a space: the other folder has none.
+OTHER_DIR = "C:\\Tools\\Velquin"
 # Files that Wine itself keeps changing while programs run; not the installer's.
 WINE_OWN = re.compile(r"^(windows|users/[^/]+/(AppData|Temp))/")
 
@@ -114,7 +121,7 @@ class Installer(unittest.TestCase):
             before = files_under(SESSION.drive_c)
             installer = SESSION.start(setup)
             try:
-                texts = wine.wait_for(lambda: self.window_texts(INSTALLER_TITLE), 60,
+                texts = wine.wait_for(lambda: window_texts(INSTALLER_TITLE), 60,
                                       "the installer showed no message")
                 self.assertTrue(any("需要 Windows 10 或更高版本" in t for t in texts), texts)
                 self.assertTrue(any("没有做任何更改" in t for t in texts), texts)
@@ -131,12 +138,6 @@ class Installer(unittest.TestCase):
         self.assertEqual(added, [])
         self.assertFalse(os.path.exists(SESSION.unix_path(INSTALL_DIR)))
         self.assertIsNone(registry_value("DisplayName"))
-
-    def window_texts(self, title):
-        result = SESSION.run(PROBE, "texts", title)
-        if result.returncode != 0:
-            return None
-        return [line for line in result.stdout.decode(errors="replace").splitlines() if line]
 
     def check_installed_programs_run(self):
         cli = SESSION.run(f"{INSTALL_DIR}\\velquin-cli.exe", "12345", "12346", "--numbers")
@@ -158,6 +159,121 @@ class Installer(unittest.TestCase):
     def client_area(self):
         result = SESSION.run(PROBE, "client", WINDOW_TITLE)
         return [int(v) for v in result.stdout.split()] if result.returncode == 0 else None
+
+
+def snapshot(folder):
+    """Each file under `folder` with its size and modification time."""
+    found = {}
+    for name in files_under(folder):
+        status = os.stat(os.path.join(folder, name))
+        found[name] = (status.st_size, status.st_mtime_ns)
+    return found
+
+
+def install_silently(*args):
+    result = SESSION.run(wine.windows_path(INSTALLER), "/S", *args)
+    assert result.returncode == 0, (result.returncode, result.stderr[-500:])
+
+
+def in_place(folder):
+    """The uninstaller's argument that runs it in place, so that its exit
+    status is its own: run otherwise, it hands over to a copy of itself in
+    the temporary folder and ends at once with status 0. _?= takes the rest of
+    the command line unquoted, so the folder is named by its short name."""
+    return "_?=" + folder.replace("Program Files", "PROGRA~1")
+
+
+def uninstall_in_place(folder, *args):
+    return SESSION.run(f"{folder}\\uninstall.exe", *args, in_place(folder))
+
+
+def remove_install(folder):
+    """Removes an install left by a case, whatever state it is in."""
+    if os.path.exists(SESSION.unix_path(f"{folder}\\uninstall.exe")):
+        uninstall_in_place(folder, "/S")
+    shutil.rmtree(SESSION.unix_path(folder), ignore_errors=True)
+    SESSION.run("reg", "delete", UNINSTALL_KEY, "/f")
+
+
+class WhileTheProgramRuns(unittest.TestCase):
+    """Installing or uninstalling while velquin.exe runs changes nothing: the
+    installer and the uninstaller ask the user to close it, and silently end
+    with exit status 4."""
+
+    def setUp(self):
+        install_silently()
+        self.program = SESSION.start(f"{INSTALL_DIR}\\velquin.exe")
+        wine.wait_for(lambda: SESSION.run(PROBE, "client", WINDOW_TITLE).returncode == 0, 60,
+                      "the installed program showed no window")
+        self.before = snapshot(SESSION.unix_path(INSTALL_DIR))
+
+    def tearDown(self):
+        SESSION.run(PROBE, "close", WINDOW_TITLE)
+        try:
+            self.program.wait(timeout=30)
+        except subprocess.TimeoutExpired:
+            self.program.kill()
+            self.program.wait()
+        remove_install(INSTALL_DIR)
+
+    def assert_unchanged(self):
+        self.assertEqual(snapshot(SESSION.unix_path(INSTALL_DIR)), self.before)
+        self.assertEqual(registry_value("InstallLocation"), INSTALL_DIR)
+        self.assertTrue(os.path.isfile(SESSION.unix_path(SHORTCUT)), "the shortcut went")
+
+    def test_silent_install_and_uninstall_end_with_status_4(self):
+        result = SESSION.run(wine.windows_path(INSTALLER), "/S")
+        self.assertEqual(result.returncode, EXIT_PROGRAM_RUNNING)
+        self.assert_unchanged()
+        result = uninstall_in_place(INSTALL_DIR, "/S")
+        self.assertEqual(result.returncode, EXIT_PROGRAM_RUNNING)
+        self.assert_unchanged()
+
+    def test_with_pages_both_ask_to_close_velquin(self):
+        for title, command in [
+            (INSTALLER_TITLE, [wine.windows_path(INSTALLER)]),
+            (UNINSTALLER_TITLE, [f"{INSTALL_DIR}\\uninstall.exe", in_place(INSTALL_DIR)]),
+        ]:
+            with self.subTest(title=title):
+                process = SESSION.start(*command)
+                try:
+                    texts = wine.wait_for(lambda: window_texts(title), 60,
+                                          f"no message titled {title!r}")
+                    self.assertTrue(any("Velquin 正在运行" in t for t in texts), texts)
+                    # The buttons are the system's, in its language: Retry and Cancel.
+                    self.assertTrue(any(t.replace("&", "") in ("Retry", "重试(R)") for t in texts),
+                                    texts)
+                    # Closing the question answers it as 取消 does.
+                    self.assertEqual(SESSION.run(PROBE, "close", title).returncode, 0)
+                    self.assertEqual(process.wait(timeout=30), EXIT_PROGRAM_RUNNING)
+                finally:
+                    if process.poll() is None:
+                        process.kill()
+                        process.wait()
+                self.assert_unchanged()
+
+
+class AnotherFolder(unittest.TestCase):
+    def tearDown(self):
+        remove_install(OTHER_DIR)
+        remove_install(INSTALL_DIR)
+
+    def test_install_into_another_folder_removes_the_earlier_install(self):
+        install_silently()
+        install_silently(f"/D={OTHER_DIR}")
+        self.assertFalse(os.path.exists(SESSION.unix_path(INSTALL_DIR)),
+                         sorted(files_under(SESSION.unix_path(INSTALL_DIR))))
+        self.assertIn("velquin.exe", os.listdir(SESSION.unix_path(OTHER_DIR)))
+        self.assertEqual(registry_value("InstallLocation"), OTHER_DIR)
+        self.assertEqual(registry_value("UninstallString"), f'"{OTHER_DIR}\\uninstall.exe"')
+        self.assertTrue(os.path.isfile(SESSION.unix_path(SHORTCUT)), "no Start-menu shortcut")
+
+
+def window_texts(title):
+    result = SESSION.run(PROBE, "texts", title)
+    if result.returncode != 0:
+        return None
+    return [line for line in result.stdout.decode(errors="replace").splitlines() if line]
 
 
 class installer_on_windows_7:

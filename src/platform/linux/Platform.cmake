@@ -27,7 +27,7 @@ set(VELQUIN_PLATFORM_UI_SOURCES ${linux_dir}/LinuxLayoutFont.cpp ${posix_dir}/Pl
 set(VELQUIN_PLATFORM_UI_LIBS)
 set(VELQUIN_PLATFORM_MEDIA_LIBS)
 # The shared Qt loads its plugins at run time.
-set(VELQUIN_PLATFORM_APP_SOURCES)
+set(VELQUIN_PLATFORM_APP_SOURCES ${posix_dir}/NoRunningMark.cpp)
 set(VELQUIN_PLATFORM_APP_PLUGINS)
 
 find_package(PkgConfig QUIET)

@@ -43,7 +43,7 @@ set(VELQUIN_PLATFORM_UI_LIBS)
 set(VELQUIN_PLATFORM_APP_PLUGINS
     Qt6::QWindowsIntegrationPlugin Qt6::QWindowsVistaStylePlugin Qt6::QGifPlugin Qt6::QICOPlugin)
 
-# Each executable's resource script: icon, version (Simplified Chinese, with
+# Each executable's resource script, added to the list `out`: icon, version (Simplified Chinese, with
 # the publisher as CompanyName) and manifest (no elevation, Windows 10 and
 # newer); the window program's manifest also asks for the common controls 6
 # and declares per-monitor DPI awareness.
@@ -66,8 +66,10 @@ function(velquin_windows_resources out file_name internal_name description windo
         "CREATEPROCESS_MANIFEST_RESOURCE_ID RT_MANIFEST \"${windows_generated}/${internal_name}.manifest\"")
     configure_file(${windows_dir}/resources/velquin.rc.in
         ${windows_generated}/${internal_name}.rc @ONLY)
-    set(${out} ${windows_generated}/${internal_name}.rc PARENT_SCOPE)
+    set(${out} ${${out}} ${windows_generated}/${internal_name}.rc PARENT_SCOPE)
 endfunction()
+# The mark the installer looks for while the window program runs.
+set(VELQUIN_PLATFORM_APP_SOURCES ${windows_dir}/WindowsRunningMark.cpp)
 velquin_windows_resources(VELQUIN_PLATFORM_APP_SOURCES
     velquin.exe velquin "${VELQUIN_PROGRAM_NAME} QQ邮箱地址列表生成器" ON)
 velquin_windows_resources(VELQUIN_PLATFORM_CLI_PROGRAM_SOURCES
