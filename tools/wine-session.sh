@@ -5,6 +5,7 @@
 #   wine-session.sh start DIR                  new prefix DIR/prefix reporting Windows 10,
 #                                              Xvfb, wineboot --init
 #   wine-session.sh run DIR PROGRAM [ARGS...]  runs a Windows program in the session
+#                                              (under VELQUIN_WINE_LOCALE, if set)
 #   wine-session.sh stop DIR                   ends the session's wineserver and Xvfb
 #
 # Run as root, `start` also mounts a 1 MiB tmpfs on DIR/small-disk, a disk
@@ -98,6 +99,11 @@ case $command in
     run)
         DISPLAY=$(session_display)
         export DISPLAY
+        # Another locale for this program, e.g. zh_CN.UTF-8: Wine then gives it
+        # that locale's ANSI code page (936). LOCPATH may name where it is made.
+        if [ -n "${VELQUIN_WINE_LOCALE:-}" ]; then
+            export LC_ALL=$VELQUIN_WINE_LOCALE
+        fi
         exec wine "$@"
         ;;
     *) echo "unknown command: $command" >&2; exit 2 ;;

@@ -789,6 +789,51 @@ class Progress(unittest.TestCase):
         self.assertTrue(out == reference(10000000, 10199999))
 
 
+class LocaleCharacterSet(unittest.TestCase):
+    """Messages and the help follow the locale's character set: GB18030
+    under zh_CN.GB18030 (made here with localedef, as few systems have it
+    generated), UTF-8 under a UTF-8 locale and under C. The list lines are
+    ASCII in every locale."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.locales = tempfile.mkdtemp(prefix="velquin-locales-")
+        made = subprocess.run(["localedef", "-i", "zh_CN", "-f", "GB18030",
+                               os.path.join(cls.locales, "zh_CN.GB18030")],
+                              capture_output=True, timeout=120)
+        if made.returncode != 0 or not os.path.isdir(os.path.join(cls.locales, "zh_CN.GB18030")):
+            shutil.rmtree(cls.locales, ignore_errors=True)
+            raise unittest.SkipTest("localedef cannot make zh_CN.GB18030 (package locales): "
+                                    + made.stderr.decode(errors="replace")[-200:])
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.locales, ignore_errors=True)
+
+    def run_in(self, locale, args):
+        env = dict(os.environ, LC_ALL=locale, LOCPATH=self.locales)
+        env.pop("LANGUAGE", None)
+        return run(args, env=env)
+
+    def test_help_and_refusals_in_the_locales_character_set(self):
+        cases = [(["--help"], "stdout"), (["99999", "12345"], "stderr"),
+                 (["12345", "12346", "--bogus"], "stderr")]
+        for args, stream in cases:
+            with self.subTest(args=args):
+                utf8 = getattr(self.run_in("C.UTF-8", args), stream)
+                text = utf8.decode("utf-8")
+                self.assertRegex(text, "[\u4e00-\u9fff]")
+                gb18030 = getattr(self.run_in("zh_CN.GB18030", args), stream)
+                self.assertEqual(gb18030, text.encode("gb18030"))
+                self.assertEqual(getattr(self.run_in("C", args), stream), utf8)
+
+    def test_list_lines_are_ascii_in_every_locale(self):
+        for locale in ("zh_CN.GB18030", "C", "C.UTF-8"):
+            with self.subTest(locale=locale):
+                result = self.run_in(locale, ["12345", "12360"])
+                self.assertEqual((result.returncode, result.stdout), (0, reference(12345, 12360)))
+
+
 if __name__ == "__main__":
     PROGRAM = os.path.abspath(sys.argv.pop(1))
     if len(sys.argv) > 1:
