@@ -253,6 +253,45 @@ class WhileTheProgramRuns(unittest.TestCase):
                 self.assert_unchanged()
 
 
+    def test_retry_goes_on_once_velquin_is_closed(self):
+        installer = SESSION.start(wine.windows_path(INSTALLER))
+        try:
+            wine.wait_for(lambda: asks_to_close(INSTALLER_TITLE), 60, "no question")
+            # Still running: Retry asks again.
+            self.assertEqual(press(INSTALLER_TITLE, "Retry", "重试"), 0)
+            time.sleep(1)
+            wine.wait_for(lambda: asks_to_close(INSTALLER_TITLE), 30, "no second question")
+            self.assertIsNone(installer.poll())
+            self.assertEqual(SESSION.run(PROBE, "close", WINDOW_TITLE).returncode, 0)
+            self.assertEqual(self.program.wait(timeout=30), 0)
+            self.assertEqual(press(INSTALLER_TITLE, "Retry", "重试"), 0)
+            # The installer goes on to its welcome page; it is then cancelled.
+            wine.wait_for(lambda: any("下一步" in t for t in window_texts(INSTALLER_TITLE) or []),
+                          60, "no welcome page after Retry")
+            self.assertEqual(press(INSTALLER_TITLE, "取消"), 0)
+            wine.wait_for(lambda: press(INSTALLER_TITLE, "Yes", "是") == 0, 30,
+                          "no question whether to quit")
+            self.assertNotEqual(installer.wait(timeout=30), 0)
+        finally:
+            if installer.poll() is None:
+                installer.kill()
+                installer.wait()
+        self.assert_unchanged()
+
+
+def asks_to_close(title):
+    return any("Velquin 正在运行" in t for t in window_texts(title) or [])
+
+
+def press(title, *buttons):
+    """Clicks the first of `buttons` (the system's in English or Chinese) that
+    the window `title` has; 0 when one was clicked."""
+    for button in buttons:
+        if SESSION.run(PROBE, "press", title, button).returncode == 0:
+            return 0
+    return 1
+
+
 class AnotherFolder(unittest.TestCase):
     def tearDown(self):
         remove_install(OTHER_DIR)
