@@ -148,17 +148,28 @@ function(velquin_gzip source output)
         VERBATIM)
 endfunction()
 
-# The manual pages of both programs, section 1, dated with the release.
-set(VELQUIN_MAN_PAGES
-    ${VELQUIN_PACKAGING_DIR}/man/velquin.1
-    ${VELQUIN_PACKAGING_DIR}/man/velquin-cli.1)
+# The manual pages of both programs, section 1, dated with the release: in
+# English (packaging/man/*.1, under man1) and in Simplified Chinese
+# (packaging/man/zh_CN/*.1, under zh_CN/man1, which `man -L zh_CN` and a
+# zh_CN locale find).
 set(VELQUIN_COMPRESSED_DOCS)
-foreach(page ${VELQUIN_MAN_PAGES})
-    get_filename_component(name ${page} NAME)
-    configure_file(${page} ${VELQUIN_PACKAGING_OUT}/man-pages/${name} @ONLY)
-    velquin_gzip(${VELQUIN_PACKAGING_OUT}/man-pages/${name} ${VELQUIN_PACKAGING_OUT}/man/${name}.gz)
-    list(APPEND VELQUIN_COMPRESSED_DOCS ${VELQUIN_PACKAGING_OUT}/man/${name}.gz)
-    install(FILES ${VELQUIN_PACKAGING_OUT}/man/${name}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+foreach(language "" zh_CN)
+    set(folder ${VELQUIN_PACKAGING_DIR}/man)
+    set(installed ${CMAKE_INSTALL_MANDIR}/man1)
+    set(pages ${VELQUIN_PACKAGING_OUT}/man-pages)
+    set(compressed ${VELQUIN_PACKAGING_OUT}/man)
+    if(language)
+        set(folder ${folder}/${language})
+        set(installed ${CMAKE_INSTALL_MANDIR}/${language}/man1)
+        set(pages ${pages}/${language})
+        set(compressed ${compressed}/${language})
+    endif()
+    foreach(name velquin.1 velquin-cli.1)
+        configure_file(${folder}/${name} ${pages}/${name} @ONLY)
+        velquin_gzip(${pages}/${name} ${compressed}/${name}.gz)
+        list(APPEND VELQUIN_COMPRESSED_DOCS ${compressed}/${name}.gz)
+        install(FILES ${compressed}/${name}.gz DESTINATION ${installed})
+    endforeach()
 endforeach()
 velquin_gzip(${VELQUIN_PACKAGING_DIR}/changelog ${VELQUIN_PACKAGING_OUT}/doc/changelog.gz)
 list(APPEND VELQUIN_COMPRESSED_DOCS ${VELQUIN_PACKAGING_OUT}/doc/changelog.gz)
@@ -170,7 +181,7 @@ install(FILES ${VELQUIN_PACKAGING_OUT}/doc/changelog.gz ${VELQUIN_PACKAGING_DIR}
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ${VELQUIN_PACKAGE_NAME})
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_VENDOR "The Velquin developers")
+set(CPACK_PACKAGE_VENDOR "${VELQUIN_PUBLISHER}")
 set(CPACK_PACKAGE_CONTACT ${VELQUIN_PACKAGE_MAINTAINER})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "QQ Mail address list maker")
 set(CPACK_PACKAGE_DESCRIPTION

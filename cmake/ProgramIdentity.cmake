@@ -11,6 +11,9 @@ set(VELQUIN_HOMEPAGE "https://github.com/velquin/velquin" CACHE STRING
     "Home page named by the package and the metainfo")
 
 set(VELQUIN_PROGRAM_NAME "Velquin")
+# The publisher: the Debian package's vendor, the Windows installer's and
+# uninstall entry's publisher and every Windows executable's CompanyName.
+set(VELQUIN_PUBLISHER "The Velquin developers")
 set(VELQUIN_EXECUTABLE_NAME "velquin")
 set(VELQUIN_CLI_EXECUTABLE_NAME "velquin-cli")
 # The window title shows the major and minor version: "Velquin V1.4".

@@ -34,6 +34,9 @@ PACKAGES=(
     clang-format clang-tidy cppcheck
     # the save's fault cases on velquin-cli: signals and stops at chosen system calls
     strace
+    # velquin-cli's text in a Chinese locale's character set: the tests make
+    # zh_CN.GB18030 and zh_CN.UTF-8 with localedef from these sources
+    locales
     # asset generators (tools/ only; the build uses the committed assets)
     libgif-dev espeak-ng sox
 )

@@ -2,8 +2,10 @@
 # One Wine session for the Windows tests: a fresh Wine prefix and an Xvfb
 # server of its own, made once per test run and shared by every Windows case.
 #
-#   wine-session.sh start DIR                  new prefix DIR/prefix, Xvfb, wineboot --init
+#   wine-session.sh start DIR                  new prefix DIR/prefix reporting Windows 10,
+#                                              Xvfb, wineboot --init
 #   wine-session.sh run DIR PROGRAM [ARGS...]  runs a Windows program in the session
+#                                              (under VELQUIN_WINE_LOCALE, if set)
 #   wine-session.sh stop DIR                   ends the session's wineserver and Xvfb
 #
 # Run as root, `start` also mounts a 1 MiB tmpfs on DIR/small-disk, a disk
@@ -82,6 +84,9 @@ start() {
     mkdir -p "$WINEPREFIX"
     wineserver -p >>"$dir/wine.log" 2>&1
     wineboot --init >>"$dir/wine.log" 2>&1 || { tail "$dir/wine.log" >&2; exit 1; }
+    # The prefix reports Windows 10, the oldest Windows the programs run on,
+    # whatever this Wine's default is.
+    wine reg add 'HKCU\Software\Wine' /v Version /t REG_SZ /d win10 /f >>"$dir/wine.log" 2>&1
     # The desktop process (explorer.exe /desktop) starts with the first
     # program that opens a window; rundll32 opens a hidden one.
     wine rundll32.exe user32.dll,GetDesktopWindow >>"$dir/wine.log" 2>&1
@@ -94,6 +99,11 @@ case $command in
     run)
         DISPLAY=$(session_display)
         export DISPLAY
+        # Another locale for this program, e.g. zh_CN.UTF-8: Wine then gives it
+        # that locale's ANSI code page (936). LOCPATH may name where it is made.
+        if [ -n "${VELQUIN_WINE_LOCALE:-}" ]; then
+            export LC_ALL=$VELQUIN_WINE_LOCALE
+        fi
         exec wine "$@"
         ;;
     *) echo "unknown command: $command" >&2; exit 2 ;;

@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "app/DisplayOpening.h"
 #include "app/QtTranslation.h"
+#include "app/RunningMark.h"
 #include "ui/StartupWarmup.h"
 
 #include <QApplication>
@@ -26,6 +27,7 @@ int main(int argc, char* argv[]) {
     if (const auto reply = CommandLine::Read(CommandLine::ArgumentsOf(argc, argv))) {
         return Answer(*reply);
     }
+    const RunningMark runningMark;
     std::unique_ptr<QApplication> app;
     {
         const StartupWarmup warmup;

@@ -20,5 +20,5 @@ bool WriteAll(int stream, QByteArrayView bytes) {
 }
 
 void PrintLine(int stream, const QString& text) {
-    WriteAll(stream, QByteArray(text.toUtf8() + '\n'));
+    WriteAll(stream, StreamText(stream, text + u'\n'));
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QByteArray>
+#include <QString>
+
 #include <cstddef>
 
 // The program's standard streams as the system gives them. Each platform
@@ -21,8 +24,14 @@ struct StreamWrite {
 };
 
 // Sets the streams up before anything is written: on Windows binary mode, so
-// that a line feed is written as it is.
+// that a line feed is written as it is; elsewhere the locale's character set.
 void PrepareStandardStreams();
+// The bytes of a message, the help or the progress line for the stream, in
+// the character set its reader expects: on Windows UTF-8 for a console
+// (written as wide text), else the console's output code page, or the ANSI
+// code page where there is no console (936 on a Chinese system); elsewhere
+// the locale's character set, UTF-8 where it is plain ASCII (C).
+QByteArray StreamText(int stream, const QString& text);
 // Writes some of `size` bytes (all of them to a console) to the stream.
 StreamWrite WriteToStream(int stream, const char* bytes, std::size_t size);
 // Whether the stream is a terminal (a console on Windows) that can show a

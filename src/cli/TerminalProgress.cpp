@@ -42,7 +42,7 @@ void TerminalProgress::Show(std::int64_t rowsDone) {
     const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(now - start_);
     const int columns = ColumnsOf(fileHandle_);
     const QString line = ProgressLine(rowsDone, rowsTotal_, elapsed, columns - kFreeColumns);
-    Put(Erasure(columns) + line.toUtf8());
+    Put(Erasure(columns) + StreamText(fileHandle_, line));
     drawn_ = true;
     drawnColumns_ = DisplayColumns(line);
 }

@@ -2,6 +2,7 @@
 
 #include "media/MediaAssets.h"
 #include "ui/ControlFactory.h"
+#include "ui/FixedFrame.h"
 #include "ui/GroupBox.h"
 #include "ui/PictureBox.h"
 #include "ui/TransparentLabel.h"
@@ -29,6 +30,8 @@ void MainWindow::TieAccessibleTexts() {
 }
 
 Qt::WindowFlags MainWindow::Flags() {
-    // A caption with a close box only: no minimise, no maximise.
-    return Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    // A caption with a close box only: no minimise, no maximise, and a frame
+    // that does not size.
+    return Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+           FixedSizeFrameFlags();
 }

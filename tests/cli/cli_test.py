@@ -22,6 +22,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import unicodedata
 import unittest
 
 PROGRAM = None
@@ -52,6 +53,28 @@ ENDLESS = ["100000000", "999999999999"]
 def reference(start, end, numbers=False, lf=False):
     suffix = ("" if numbers else "@" + DOMAIN) + ("\n" if lf else "\r\n")
     return "".join(f"{n}{suffix}" for n in range(start, end + 1)).encode("ascii")
+
+
+def display_width(text):
+    """Columns on a terminal or a Chinese console: CJK characters take two."""
+    return sum(2 if unicodedata.east_asian_width(c) in "WF" else 1 for c in text)
+
+
+def help_text_columns(help_text):
+    """The display column where each option's description begins, and where
+    each of its continuation lines begins: one column when they line up."""
+    columns = set()
+    in_options = False
+    for line in help_text.splitlines():
+        option = re.match(r"^(  -\S.*?\s{2,})\S", line)
+        if option:
+            in_options = True
+            columns.add(display_width(option.group(1)))
+        elif in_options and re.match(r"^ {4,}\S", line):
+            columns.add(len(line) - len(line.lstrip(" ")))
+        else:
+            in_options = False
+    return columns
 
 
 def run(args, cwd=None, **kwargs):
@@ -123,6 +146,8 @@ class Output(unittest.TestCase):
         help_text = run(["12345", "--help"])
         self.assertEqual(help_text.returncode, 0)
         self.assertTrue(help_text.stdout.decode().startswith(USAGE + "\n"))
+        self.assertEqual(len(help_text_columns(help_text.stdout.decode())), 1,
+                         help_text.stdout.decode())
         versions = [run(args) for args in (["--version"], ["-v"], ["12345", "-v", "--numbers"])]
         for version in versions:
             self.assertEqual((version.returncode, version.stderr), (0, b""))
@@ -762,6 +787,51 @@ class Progress(unittest.TestCase):
         status, out, err = run_with_terminal_stderr([*self.ARGS, "--quiet"], 2.0)
         self.assertEqual((status, err), (0, b""))
         self.assertTrue(out == reference(10000000, 10199999))
+
+
+class LocaleCharacterSet(unittest.TestCase):
+    """Messages and the help follow the locale's character set: GB18030
+    under zh_CN.GB18030 (made here with localedef, as few systems have it
+    generated), UTF-8 under a UTF-8 locale and under C. The list lines are
+    ASCII in every locale."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.locales = tempfile.mkdtemp(prefix="velquin-locales-")
+        made = subprocess.run(["localedef", "-i", "zh_CN", "-f", "GB18030",
+                               os.path.join(cls.locales, "zh_CN.GB18030")],
+                              capture_output=True, timeout=120)
+        if made.returncode != 0 or not os.path.isdir(os.path.join(cls.locales, "zh_CN.GB18030")):
+            shutil.rmtree(cls.locales, ignore_errors=True)
+            raise unittest.SkipTest("localedef cannot make zh_CN.GB18030 (package locales): "
+                                    + made.stderr.decode(errors="replace")[-200:])
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.locales, ignore_errors=True)
+
+    def run_in(self, locale, args):
+        env = dict(os.environ, LC_ALL=locale, LOCPATH=self.locales)
+        env.pop("LANGUAGE", None)
+        return run(args, env=env)
+
+    def test_help_and_refusals_in_the_locales_character_set(self):
+        cases = [(["--help"], "stdout"), (["99999", "12345"], "stderr"),
+                 (["12345", "12346", "--bogus"], "stderr")]
+        for args, stream in cases:
+            with self.subTest(args=args):
+                utf8 = getattr(self.run_in("C.UTF-8", args), stream)
+                text = utf8.decode("utf-8")
+                self.assertRegex(text, "[\u4e00-\u9fff]")
+                gb18030 = getattr(self.run_in("zh_CN.GB18030", args), stream)
+                self.assertEqual(gb18030, text.encode("gb18030"))
+                self.assertEqual(getattr(self.run_in("C", args), stream), utf8)
+
+    def test_list_lines_are_ascii_in_every_locale(self):
+        for locale in ("zh_CN.GB18030", "C", "C.UTF-8"):
+            with self.subTest(locale=locale):
+                result = self.run_in(locale, ["12345", "12360"])
+                self.assertEqual((result.returncode, result.stdout), (0, reference(12345, 12360)))
 
 
 if __name__ == "__main__":

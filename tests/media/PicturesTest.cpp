@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -158,56 +159,107 @@ std::uint16_t U16At(const QByteArray& bytes, qsizetype offset) {
     return qFromLittleEndian<std::uint16_t>(bytes.constData() + offset);
 }
 
-TEST(ProgramIcon, IcoFileHoldsOne48x48EntryWith32BitsAndSoftAlpha) {
-    const QByteArray ico = ProgramIconFile();
-    ASSERT_GE(ico.size(), 22 + 40);
-    EXPECT_EQ(U16At(ico, 0), 0);
-    EXPECT_EQ(U16At(ico, 2), 1);  // icon
-    EXPECT_EQ(U16At(ico, 4), 1);  // one entry
-    EXPECT_EQ(static_cast<std::uint8_t>(ico[6]), 48);
-    EXPECT_EQ(static_cast<std::uint8_t>(ico[7]), 48);
-    EXPECT_EQ(U16At(ico, 12), 32);
-    const std::uint32_t imageSize = U32At(ico, 14);
-    const std::uint32_t imageOffset = U32At(ico, 18);
-    ASSERT_EQ(imageOffset + imageSize, static_cast<std::uint32_t>(ico.size()));
+// One entry of the Windows icon file: its size in pixels and where its
+// picture lies in the file.
+struct IcoEntry {
+    int size;
+    int bits;
+    qsizetype offset;
+    qsizetype bytes;
+};
 
-    const qsizetype dib = imageOffset;
-    EXPECT_EQ(U32At(ico, dib), 40u);      // BITMAPINFOHEADER
-    EXPECT_EQ(U32At(ico, dib + 4), 48u);  // width
-    EXPECT_EQ(U32At(ico, dib + 8), 96u);  // colour rows + mask rows
-    EXPECT_EQ(U16At(ico, dib + 14), 32);  // bits per pixel
-    EXPECT_EQ(U32At(ico, dib + 16), 0u);  // uncompressed
-    ASSERT_GE(imageSize, 40u + 48u * 48u * 4u);
-    int clear = 0;
-    int opaque = 0;
-    int partial = 0;
-    for (int i = 0; i < 48 * 48; ++i) {
-        const int alpha = static_cast<std::uint8_t>(ico[dib + 40 + i * 4 + 3]);
-        (alpha == 0 ? clear : alpha == 255 ? opaque : partial) += 1;
+std::vector<IcoEntry> IcoEntries(const QByteArray& ico) {
+    std::vector<IcoEntry> entries;
+    for (int i = 0; i < U16At(ico, 4); ++i) {
+        const qsizetype at = 6 + 16 * i;
+        const int width = static_cast<std::uint8_t>(ico[at]);
+        entries.push_back({width == 0 ? 256 : width, U16At(ico, at + 6),
+                           static_cast<qsizetype>(U32At(ico, at + 12)),
+                           static_cast<qsizetype>(U32At(ico, at + 8))});
     }
-    EXPECT_GT(clear, 48 * 4);  // a transparent ground around the penguin
-    EXPECT_GT(opaque, 48 * 16);
-    EXPECT_GT(partial, 20);  // soft edges
+    return entries;
 }
 
-TEST(ProgramIcon, PngAndIcoShowTheSameImage) {
-    const QImage png = QImage::fromData(MediaAssets::ProgramIconPng(), "PNG")
-                           .convertToFormat(QImage::Format_ARGB32);
-    ASSERT_EQ(png.size(), QSize(48, 48));
-    ASSERT_TRUE(png.hasAlphaChannel());
-    const QByteArray ico = ProgramIconFile();
-    const qsizetype pixels = U32At(ico, 18) + 40;
-    int mismatches = 0;
-    for (int y = 0; y < 48; ++y) {
-        for (int x = 0; x < 48; ++x) {
-            const qsizetype at = pixels + ((47 - y) * 48 + x) * 4;  // bottom-up BGRA
-            const QRgb fromIco = qRgba(
-                static_cast<std::uint8_t>(ico[at + 2]), static_cast<std::uint8_t>(ico[at + 1]),
-                static_cast<std::uint8_t>(ico[at]), static_cast<std::uint8_t>(ico[at + 3]));
-            mismatches += fromIco == png.pixel(x, y) ? 0 : 1;
+// An entry's picture: the PNG of the 256-pixel one, or the bottom-up BGRA
+// rows of a bitmap entry.
+QImage IcoPicture(const QByteArray& ico, const IcoEntry& entry) {
+    const QByteArray data = ico.mid(entry.offset, entry.bytes);
+    if (data.startsWith("\x89PNG")) {
+        return QImage::fromData(data, "PNG").convertToFormat(QImage::Format_ARGB32);
+    }
+    QImage image(entry.size, entry.size, QImage::Format_ARGB32);
+    for (int y = 0; y < entry.size; ++y) {
+        for (int x = 0; x < entry.size; ++x) {
+            const qsizetype at = 40 + ((entry.size - 1 - y) * entry.size + x) * 4;
+            image.setPixel(
+                x, y,
+                qRgba(static_cast<std::uint8_t>(data[at + 2]),
+                      static_cast<std::uint8_t>(data[at + 1]), static_cast<std::uint8_t>(data[at]),
+                      static_cast<std::uint8_t>(data[at + 3])));
         }
     }
-    EXPECT_EQ(mismatches, 0);
+    return image;
+}
+
+// Explorer, the taskbar, Alt+Tab and the caption bar each find a picture of
+// their size at 100 % to 200 %: 32-bit bitmaps up to 64 pixels, a PNG at 256.
+TEST(ProgramIcon, IcoFileHoldsEveryWindowsSizeWith32Bits) {
+    const QByteArray ico = ProgramIconFile();
+    ASSERT_GE(ico.size(), 6);
+    EXPECT_EQ(U16At(ico, 0), 0);
+    EXPECT_EQ(U16At(ico, 2), 1);  // icon
+    const std::vector<IcoEntry> entries = IcoEntries(ico);
+    std::vector<int> sizes;
+    for (const IcoEntry& entry : entries) {
+        SCOPED_TRACE(entry.size);
+        sizes.push_back(entry.size);
+        EXPECT_EQ(entry.bits, 32);
+        ASSERT_LE(entry.offset + entry.bytes, ico.size());
+        if (entry.size == 256) {
+            EXPECT_TRUE(ico.mid(entry.offset, 8).startsWith("\x89PNG"));
+            continue;
+        }
+        EXPECT_EQ(U32At(ico, entry.offset), 40u);  // BITMAPINFOHEADER
+        EXPECT_EQ(U32At(ico, entry.offset + 4), static_cast<std::uint32_t>(entry.size));
+        EXPECT_EQ(U32At(ico, entry.offset + 8), static_cast<std::uint32_t>(2 * entry.size));
+        EXPECT_EQ(U16At(ico, entry.offset + 14), 32);  // bits per pixel
+        EXPECT_EQ(U32At(ico, entry.offset + 16), 0u);  // uncompressed
+        EXPECT_GE(entry.bytes, 40 + entry.size * entry.size * 4);
+    }
+    EXPECT_EQ(sizes, (std::vector<int>{16, 24, 32, 48, 64, 256}));
+}
+
+// Each entry is the program icon drawn at its size: the 48-pixel one is the
+// program icon itself, the others the desktop icons of the same size, and
+// every one has a transparent ground, an opaque penguin and soft edges.
+TEST(ProgramIcon, IcoEntriesShowTheProgramIconAtTheirSize) {
+    const QIcon desktop = MediaAssets::ProgramIcon();
+    const QByteArray ico = ProgramIconFile();
+    for (const IcoEntry& entry : IcoEntries(ico)) {
+        SCOPED_TRACE(entry.size);
+        const QImage picture = IcoPicture(ico, entry);
+        ASSERT_EQ(picture.size(), QSize(entry.size, entry.size));
+        int clear = 0;
+        int opaque = 0;
+        int partial = 0;
+        for (int y = 0; y < entry.size; ++y) {
+            for (int x = 0; x < entry.size; ++x) {
+                const int alpha = qAlpha(picture.pixel(x, y));
+                (alpha == 0 ? clear : alpha == 255 ? opaque : partial) += 1;
+            }
+        }
+        const int area = entry.size * entry.size;
+        EXPECT_GT(clear, area / 12);
+        EXPECT_GT(opaque, area / 3);
+        EXPECT_GT(partial, entry.size / 2);
+        if (std::find(MediaAssets::kProgramIconSizes.begin(), MediaAssets::kProgramIconSizes.end(),
+                      entry.size) != MediaAssets::kProgramIconSizes.end()) {
+            const QImage own = desktop.pixmap(QSize(entry.size, entry.size))
+                                   .toImage()
+                                   .convertToFormat(QImage::Format_ARGB32);
+            EXPECT_EQ(picture, own);
+        }
+    }
 }
 
 // The window's icon offers each size as a picture of its own, drawn at that

@@ -1,9 +1,10 @@
 """The Debian package checked the way a packager checks it, without
 installing it: build it with CPack from the built tree, unpack it into a
 temporary folder, run lintian, desktop-file-validate and appstreamcli on it,
-ask AppStream for its name and summary under a Chinese and an English locale
-as a software centre does, check the manual pages' dates, start the unpacked
-program with --version, --help and a wrong option without
+ask AppStream for its name, summary and description under a Chinese and an
+English locale as a software centre does, check both manual pages in English
+and in Chinese (their dates, and that `man -L zh_CN` finds the Chinese ones),
+start the unpacked program with --version, --help and a wrong option without
 a display, then under Xvfb, and find its window by its title and by the
 window class that its desktop entry names.
 
@@ -87,19 +88,42 @@ def release_date(root):
     return datetime.datetime.strptime(stamp, "%a, %d %b %Y %H:%M:%S %z").date().isoformat()
 
 
+# The manual pages' languages: the folder under usr/share/man, and a
+# section heading that only a page in that language has.
+MAN_LANGUAGES = (("", ".SH NAME"), ("zh_CN", ".SH 名称"))
+
+
 def check_program_files(root):
-    """Stripped programs, each with its manual page dated with the release."""
+    """Stripped programs, each with its manual page in English and in
+    Simplified Chinese, dated with the release."""
     date = release_date(root)
     for program in sorted((root / "usr/bin").iterdir()):
         sections = run("readelf", "-S", str(program)).stdout
         e2e.check(".symtab" not in sections, f"{program.name} is not stripped")
-        page = root / f"usr/share/man/man1/{program.name}.1.gz"
-        e2e.check(page.is_file(), f"no manual page for {program.name}")
-        title = next(line for line in gzip.decompress(page.read_bytes()).decode().splitlines()
-                     if line.startswith(".TH "))
-        fields = re.findall(r'"([^"]*)"|(\S+)', title[4:])
-        e2e.check(len(fields) >= 3 and fields[2][0] == date,
-                  f"{page.name}: the date of {title!r} is not the release's, {date}")
+        for language, heading in MAN_LANGUAGES:
+            page = root / "usr/share/man" / language / f"man1/{program.name}.1.gz"
+            e2e.check(page.is_file(), f"no manual page for {program.name} in {page.parent}")
+            lines = gzip.decompress(page.read_bytes()).decode().splitlines()
+            e2e.check(heading in lines, f"{page}: no {heading!r}, not in its language")
+            title = next(line for line in lines if line.startswith(".TH "))
+            fields = re.findall(r'"([^"]*)"|(\S+)', title[4:])
+            e2e.check(len(fields) >= 3 and fields[2][0] == date,
+                      f"{page}: the date of {title!r} is not the release's, {date}")
+        check_man_finds(root, program.name)
+
+
+def check_man_finds(root, name):
+    """`man -L zh_CN NAME` finds the Chinese page in the package's manual
+    folder, and renders it without an error; other languages the English one."""
+    env = dict(os.environ, MANPATH=str(root / "usr/share/man"), MANPAGER="cat", MANWIDTH="80",
+               LC_ALL="C.UTF-8")
+    for language, expected in (("zh_CN", f"zh_CN/man1/{name}.1.gz"), ("C", f"man1/{name}.1.gz")):
+        found = run("man", "-L", language, "-w", name, env=env)
+        e2e.check(found.stdout.strip() == str(root / "usr/share/man" / expected),
+                  f"man -L {language} -w {name}: {found.stdout!r} {found.stderr!r}")
+    shown = run("man", "-L", "zh_CN", name, env=env)
+    e2e.check(shown.returncode == 0 and "名称" in shown.stdout,
+              f"man -L zh_CN {name}: {shown.returncode} {shown.stderr!r}")
 
 
 def png_size(path):
@@ -132,7 +156,8 @@ def check_desktop_files(root, app_id, version):
     e2e.check(result.returncode == 0, f"appstreamcli: {result.stdout}{result.stderr}")
 
     entry = desktop_entry(desktop)
-    for key in ("Name", "Name[zh_CN]", "Comment", "Comment[zh_CN]", "Keywords"):
+    for key in ("Name", "Name[zh_CN]", "Name[zh_SG]", "Name[zh_TW]", "Name[zh_HK]", "Comment",
+                "Comment[zh_CN]", "Keywords"):
         e2e.check(entry.get(key), f"desktop entry lacks {key}")
     e2e.check(entry["Icon"] == app_id, f"desktop entry icon {entry['Icon']!r}")
     e2e.check((root / "usr/bin" / entry["Exec"].split()[0]).is_file(),
@@ -163,13 +188,13 @@ def check_desktop_files(root, app_id, version):
 
 
 def appstream_get(root, app_id, lang):
-    """What `LANG=<lang> appstreamcli get` shows of the component with the
-    package's metainfo in /usr/share/metainfo, as a software centre reads it:
-    the unpacked folder is mounted there in a mount namespace of its own, so
-    nothing is installed. A key: value dict of its lines."""
+    """What `LANG=<lang> appstreamcli get --details` shows of the component
+    with the package's metainfo in /usr/share/metainfo, as a software centre
+    reads it: the unpacked folder is mounted there in a mount namespace of its
+    own, so nothing is installed. The text as shown."""
     with tempfile.TemporaryDirectory(prefix="velquin-appstream-") as cache:
         script = ('mount --bind "$1" /usr/share/metainfo && '
-                  'exec appstreamcli get --no-cache --cachepath "$2" "$3"')
+                  'exec appstreamcli get --details --no-cache --cachepath "$2" "$3"')
         # GLib prints in the locale's character set; CHARSET keeps it UTF-8
         # where the Chinese locale itself is not generated.
         env = dict(os.environ, LANG=lang, CHARSET="UTF-8")
@@ -180,14 +205,27 @@ def appstream_get(root, app_id, lang):
                      str(root / "usr/share/metainfo"), cache, app_id, env=env)
     e2e.check(result.returncode == 0, f"appstreamcli get under {lang}: {result.returncode} "
                                       f"{result.stdout}{result.stderr}")
-    return dict(line.split(": ", 1) for line in result.stdout.splitlines() if ": " in line)
+    return result.stdout
+
+
+# A sentence of the metainfo's description in each language.
+DESCRIPTIONS = {"zh_CN.UTF-8": "Velquin 批量生成QQ邮箱地址列表。",
+                "C.UTF-8": "Velquin makes lists of QQ Mail addresses in bulk."}
 
 
 def check_software_centre_texts(root, app_id, entry):
-    """AppStream finds the Chinese name and summary under a Chinese locale and
-    the English ones otherwise; they are the desktop entry's texts."""
+    """AppStream finds the Chinese name, summary and description under a
+    Chinese locale and the English ones otherwise; the name and summary are
+    the desktop entry's texts."""
     for lang, suffix in (("zh_CN.UTF-8", "[zh_CN]"), ("C.UTF-8", "")):
-        shown = appstream_get(root, app_id, lang)
+        text = appstream_get(root, app_id, lang)
+        shown = dict(line.split(": ", 1) for line in text.splitlines() if ": " in line)
+        flowing = " ".join(text.split())
+        for other_lang, sentence in DESCRIPTIONS.items():
+            wanted = other_lang == lang
+            e2e.check((sentence in flowing) == wanted,
+                      f"under {lang} AppStream's description {'lacks' if wanted else 'shows'} "
+                      f"{sentence!r}:\n{text}")
         expected_name = entry[f"Name{suffix}"]
         expected_summary = entry[f"Comment{suffix}"]
         e2e.check(shown.get("Name") == expected_name,

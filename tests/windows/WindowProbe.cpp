@@ -9,6 +9,11 @@
 //                               its handle, its class and its title
 //   window_probe close TITLE    asks the window TITLE to close (WM_CLOSE), as its
 //                               close button does
+//   window_probe texts TITLE    prints the text of each child window of TITLE, one
+//                               a line (a message box's text and buttons)
+//   window_probe style TITLE    prints the window style of TITLE, in hexadecimal
+//   window_probe press TITLE BUTTON  clicks the button of TITLE whose text, without
+//                               its & and (&X) access keys, is BUTTON
 // Exit status 0, or 1 when no such window exists.
 #include <windows.h>
 
@@ -91,6 +96,60 @@ int PrintWindows() {
     return 0;
 }
 
+BOOL CALLBACK PrintChildText(HWND child, LPARAM /*unused*/) {
+    PrintUtf8(WindowText(child) + L"\n");
+    return TRUE;
+}
+
+int PrintChildTexts(HWND window) {
+    if (window == nullptr) {
+        return 1;
+    }
+    EnumChildWindows(window, PrintChildText, 0);
+    return 0;
+}
+
+// A button's text as it reads: "&Retry" and "重试(&R)" read "Retry" and "重试".
+std::wstring ReadText(std::wstring text) {
+    const std::size_t key = text.find(L"(&");
+    if (key != std::wstring::npos) {
+        text.erase(key);
+    }
+    std::erase(text, L'&');
+    return text;
+}
+
+struct ButtonSearch {
+    std::wstring text;
+    HWND found = nullptr;
+};
+
+BOOL CALLBACK FindButton(HWND child, LPARAM search) {
+    auto* wanted = reinterpret_cast<ButtonSearch*>(search);
+    if (ReadText(WindowText(child)) == wanted->text) {
+        wanted->found = child;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+int PressButton(HWND window, const std::wstring& text) {
+    if (window == nullptr) {
+        return 1;
+    }
+    ButtonSearch search{text};
+    EnumChildWindows(window, FindButton, reinterpret_cast<LPARAM>(&search));
+    return search.found != nullptr && PostMessageW(search.found, BM_CLICK, 0, 0) != FALSE ? 0 : 1;
+}
+
+int PrintStyle(HWND window) {
+    if (window == nullptr) {
+        return 1;
+    }
+    std::printf("%08lx\n", static_cast<unsigned long>(GetWindowLongPtrW(window, GWL_STYLE)));
+    return 0;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -104,9 +163,21 @@ int wmain(int argc, wchar_t** argv) {
     if (command == L"close" && argc == 3) {
         return AskToClose(argv[2]);
     }
+    if (command == L"texts" && argc == 3) {
+        return PrintChildTexts(FindTopWindow(argv[2]));
+    }
+    if (command == L"style" && argc == 3) {
+        return PrintStyle(FindTopWindow(argv[2]));
+    }
+    if (command == L"press" && argc == 4) {
+        return PressButton(FindTopWindow(argv[2]), argv[3]);
+    }
     if (command == L"windows" && argc == 2) {
         return PrintWindows();
     }
-    std::fputs("usage: window_probe client TITLE | area HANDLE | close TITLE | windows\n", stderr);
+    std::fputs(
+        "usage: window_probe client TITLE | area HANDLE | close TITLE | texts TITLE | "
+        "style TITLE | press TITLE BUTTON | windows\n",
+        stderr);
     return 2;
 }

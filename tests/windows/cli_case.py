@@ -3,7 +3,10 @@ command-line tests (tests/cli/cli_test.py): exact bytes of both kinds with
 both line ends, on standard output and into a file named with -o, in Wine's
 drive C: and through its drive Z:; refused arguments exit 2 with the exact
 messages and write nothing; file names that Windows refuses keep the earlier
-file whole.
+file whole. Every case runs as on a Simplified Chinese Windows: Wine gives
+the program the ANSI code page 936 (a zh_CN locale, made here with
+localedef), and the messages and the help that reach a redirected stream are
+in that code page, while the list lines stay ASCII.
 
     python3 cli_case.py SESSION-SCRIPT SESSION-DIR velquin-cli.exe MAIL-DOMAIN
 """
@@ -11,6 +14,7 @@ file whole.
 import os
 import shutil
 import stat
+import subprocess
 import sys
 import tempfile
 import unittest
@@ -21,10 +25,25 @@ import wine  # noqa: E402
 
 SESSION = None
 PROGRAM = None
+# The environment of a Chinese system, and the code page its programs expect
+# of a redirected stream.
+CHINESE = None
+CODE_PAGE = "gbk"
 
 
 def run(args, cwd=None):
-    return SESSION.run(PROGRAM, *args, cwd=cwd)
+    return SESSION.run(PROGRAM, *args, cwd=cwd, env=CHINESE)
+
+
+def chinese_locale(folder):
+    """The environment that has Wine run a program under zh_CN.UTF-8, made
+    into `folder` (few systems have it generated)."""
+    made = subprocess.run(["localedef", "-i", "zh_CN", "-f", "UTF-8",
+                           os.path.join(folder, "zh_CN.UTF-8")], capture_output=True, timeout=120)
+    if made.returncode != 0 or not os.path.isdir(os.path.join(folder, "zh_CN.UTF-8")):
+        sys.exit("localedef cannot make zh_CN.UTF-8 (package locales): "
+                 + made.stderr.decode(errors="replace")[-300:])
+    return dict(os.environ, VELQUIN_WINE_LOCALE="zh_CN.UTF-8", LOCPATH=folder)
 
 
 def read(path):
@@ -81,8 +100,10 @@ class Output(unittest.TestCase):
     def test_help_and_version(self):
         help_text = run(["12345", "--help"])
         self.assertEqual(help_text.returncode, 0)
-        self.assertTrue(help_text.stdout.decode().startswith(cli_test.USAGE + "\n"),
+        self.assertTrue(help_text.stdout.decode(CODE_PAGE).startswith(cli_test.USAGE + "\n"),
                         help_text.stdout[:200])
+        self.assertEqual(len(cli_test.help_text_columns(help_text.stdout.decode(CODE_PAGE))), 1,
+                         help_text.stdout.decode(CODE_PAGE))
         version = run(["--version"])
         self.assertEqual(version.returncode, 0)
         self.assertRegex(version.stdout.decode(), r"^velquin-cli \d+\.\d+\.\d+\n$")
@@ -94,7 +115,7 @@ class BadArguments(unittest.TestCase):
             with self.subTest(args=args), tempfile.TemporaryDirectory() as folder:
                 result = run([*args, "-o", "out.txt"] if "-o" not in args else args, cwd=folder)
                 self.assertEqual(result.returncode, 2)
-                self.assertEqual(result.stderr.decode(), message + "\n")
+                self.assertEqual(result.stderr, (message + "\n").encode(CODE_PAGE))
                 self.assertEqual(result.stdout, b"")
                 self.assertEqual(os.listdir(folder), [])
 
@@ -117,8 +138,8 @@ class FileFailures(unittest.TestCase):
 
     def assert_refused(self, target, message):
         result = run(["12345", "12346", "-o", target])
-        self.assertEqual((result.returncode, result.stderr.decode(), result.stdout),
-                         (1, message + "\n", b""))
+        self.assertEqual((result.returncode, result.stderr, result.stdout),
+                         (1, (message + "\n").encode(CODE_PAGE), b""))
         self.assertEqual(read(self.old), cli_test.OLD_BYTES)
         self.assertEqual(os.listdir(self.folder), ["old.txt"])
 
@@ -143,8 +164,18 @@ class FileFailures(unittest.TestCase):
         self.assert_refused(wine.windows_path(self.old), cli_test.NO_PERMISSION)
 
 
+class CodePage(unittest.TestCase):
+    def test_redirected_help_is_in_code_page_936_not_utf8(self):
+        help_text = run(["--help"]).stdout
+        self.assertIn("退出状态".encode(CODE_PAGE), help_text)
+        with self.assertRaises(UnicodeDecodeError):
+            help_text.decode("utf-8")
+
+
 if __name__ == "__main__":
     SESSION = wine.from_arguments()
+    LOCALES = tempfile.TemporaryDirectory(prefix="velquin-locales-")
+    CHINESE = chinese_locale(LOCALES.name)
     PROGRAM = os.path.abspath(sys.argv.pop(1))
     if len(sys.argv) > 1:
         cli_test.DOMAIN = sys.argv.pop(1)

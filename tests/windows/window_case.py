@@ -1,5 +1,6 @@
 """velquin.exe under Wine on the session's X server, as a Windows user meets
-it: the window titled "Velquin V1.4" with a 479 x 437 client area; a
+it: the window titled "Velquin V1.4" with a 479 x 437 client area in a
+fixed frame (no sizing border, no minimise or maximise box); a
 screenshot that matches the layout table where the banner, the digit row, the
 buttons and the list's header stand; a short run that fills the list and the
 digit row; a save through the system's save dialog over an older file in
@@ -243,6 +244,7 @@ def main():
         area = wine.wait_for(window.client_area, 60, f"no window titled {TITLE!r}")
         window.origin = (area[0], area[1])
         check(area[2:] == [479, 437], f"client area {area[2]} x {area[3]}")
+        check_fixed_frame(window)
         wait_for_layout(window)
         window.keep("window-layout.png")
         try:
@@ -260,6 +262,24 @@ def main():
             process.kill()
             process.wait()
     print("window case passed")
+
+
+# Window styles (winuser.h).
+WS_CAPTION, WS_SYSMENU, WS_THICKFRAME = 0x00C00000, 0x00080000, 0x00040000
+WS_MINIMIZEBOX, WS_MAXIMIZEBOX = 0x00020000, 0x00010000
+
+
+def check_fixed_frame(window):
+    """A caption with a close box only, in a frame that does not size: no
+    sizing border, so the system menu offers no "Size", and no minimise or
+    maximise box."""
+    result = window.session.run(window.probe, "style", TITLE)
+    check(result.returncode == 0, "the window's style cannot be read")
+    style = int(result.stdout, 16)
+    check(style & (WS_CAPTION | WS_SYSMENU) == WS_CAPTION | WS_SYSMENU,
+          f"style {style:08x}: no caption or no system menu")
+    check(style & (WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX) == 0,
+          f"style {style:08x}: a sizing frame, a minimise or a maximise box")
 
 
 def wait_for_layout(window, timeout=20):

@@ -2,7 +2,9 @@
 //   digit0.gif … digit9.gif  seven-segment digits, 15 x 20, GIF87a
 //   banner.gif               444 x 60 banner with the slogan, GIF89a
 //   loading.gif              355 x 127 loading animation, 17 frames, GIF89a
-//   penguin.png, penguin.ico 48 x 48 program icon with alpha
+//   penguin.png              48 x 48 program icon with alpha
+//   penguin.ico              the Windows program icon: the same picture at 16, 24,
+//                            32, 48, 64 and 256 pixels
 //   banner.pixels, penguin.pixels  the banner and the 48-pixel icon decoded
 //                            from the files above (media/StoredPixels.h), which
 //                            the main window reads without a decoder
@@ -14,6 +16,7 @@
 
 #include <gif_lib.h>
 
+#include <QBuffer>
 #include <QColor>
 #include <QFile>
 #include <QFont>
@@ -672,26 +675,18 @@ void PutLittleEndian(Bytes& out, std::uint32_t value, int size) {
     }
 }
 
-// An .ico file with one 32-bit entry: BITMAPINFOHEADER, bottom-up BGRA rows
-// and the AND mask (set where the pixel is fully transparent).
-Bytes IconFile(const QImage& icon) {
+// The sizes of the Windows program icon (velquin.ico): what Explorer, the
+// taskbar, Alt+Tab and the caption bar ask for at 100 % to 200 %, so that
+// Windows need not scale one picture.
+constexpr std::array kWindowsIconSizes = {16, 24, 32, 48, 64, 256};
+
+// One icon entry as a 32-bit device-independent bitmap: BITMAPINFOHEADER,
+// bottom-up BGRA rows and the AND mask (set where the pixel is fully
+// transparent).
+Bytes BitmapIconImage(const QImage& icon) {
     const int size = icon.width();
     const int maskStride = ((size + 31) / 32) * 4;
-    const std::uint32_t imageBytes =
-        static_cast<std::uint32_t>(40 + size * size * 4 + maskStride * size);
     Bytes out;
-    PutLittleEndian(out, 0, 2);  // reserved
-    PutLittleEndian(out, 1, 2);  // type icon
-    PutLittleEndian(out, 1, 2);  // one entry
-    out.push_back(static_cast<std::uint8_t>(size));
-    out.push_back(static_cast<std::uint8_t>(size));
-    out.push_back(0);            // no palette
-    out.push_back(0);            // reserved
-    PutLittleEndian(out, 1, 2);  // planes
-    PutLittleEndian(out, 32, 2);
-    PutLittleEndian(out, imageBytes, 4);
-    PutLittleEndian(out, 6 + 16, 4);
-
     PutLittleEndian(out, 40, 4);
     PutLittleEndian(out, static_cast<std::uint32_t>(size), 4);
     PutLittleEndian(out, static_cast<std::uint32_t>(size * 2), 4);  // colour + mask
@@ -724,6 +719,56 @@ Bytes IconFile(const QImage& icon) {
     return out;
 }
 
+// The 256-pixel entry is stored as PNG, as Windows expects of that size (a
+// bitmap would be 260 KB).
+Bytes PngIconImage(const QImage& icon) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!icon.save(&buffer, "PNG")) {
+        throw std::runtime_error("cannot encode the 256-pixel icon");
+    }
+    return Bytes(png.begin(), png.end());
+}
+
+// An .ico file with one 32-bit entry for each of `icons`, smallest first.
+Bytes IconFile(const std::vector<QImage>& icons) {
+    std::vector<Bytes> images;
+    for (const QImage& icon : icons) {
+        images.push_back(icon.width() >= 256 ? PngIconImage(icon) : BitmapIconImage(icon));
+    }
+    Bytes out;
+    PutLittleEndian(out, 0, 2);  // reserved
+    PutLittleEndian(out, 1, 2);  // type icon
+    PutLittleEndian(out, static_cast<std::uint32_t>(icons.size()), 2);
+    std::uint32_t offset = static_cast<std::uint32_t>(6 + 16 * icons.size());
+    for (std::size_t i = 0; i < icons.size(); ++i) {
+        const int size = icons[i].width();
+        out.push_back(static_cast<std::uint8_t>(size >= 256 ? 0 : size));  // 0 means 256
+        out.push_back(static_cast<std::uint8_t>(size >= 256 ? 0 : size));
+        out.push_back(0);            // no palette
+        out.push_back(0);            // reserved
+        PutLittleEndian(out, 1, 2);  // planes
+        PutLittleEndian(out, 32, 2);
+        PutLittleEndian(out, static_cast<std::uint32_t>(images[i].size()), 4);
+        PutLittleEndian(out, offset, 4);
+        offset += static_cast<std::uint32_t>(images[i].size());
+    }
+    for (const Bytes& image : images) {
+        out.insert(out.end(), image.begin(), image.end());
+    }
+    return out;
+}
+
+// The Windows program icon at every size of kWindowsIconSizes.
+std::vector<QImage> WindowsIconImages() {
+    std::vector<QImage> icons;
+    for (const int size : kWindowsIconSizes) {
+        icons.push_back(ProgramIcon(size));
+    }
+    return icons;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -752,7 +797,7 @@ int main(int argc, char** argv) {
         if (!icon.save(folder + QStringLiteral("penguin.png"), "PNG")) {
             throw std::runtime_error("cannot write penguin.png");
         }
-        WriteFile(folder + QStringLiteral("penguin.ico"), IconFile(icon));
+        WriteFile(folder + QStringLiteral("penguin.ico"), IconFile(WindowsIconImages()));
         WriteDecodedPixels(folder + QStringLiteral("banner.gif"),
                            folder + QStringLiteral("banner.pixels"));
         WriteDecodedPixels(folder + QStringLiteral("penguin.png"),

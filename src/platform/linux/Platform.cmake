@@ -21,12 +21,13 @@ set(VELQUIN_PLATFORM_CLI_SOURCES
     ${posix_dir}/StandardStreams.cpp)
 set(VELQUIN_PLATFORM_CLI_LIBS)
 set(VELQUIN_PLATFORM_CLI_PROGRAM_SOURCES)
-set(VELQUIN_PLATFORM_UI_SOURCES ${linux_dir}/LinuxLayoutFont.cpp ${posix_dir}/QtFileDialogChoice.cpp
+set(VELQUIN_PLATFORM_UI_SOURCES ${linux_dir}/LinuxLayoutFont.cpp ${posix_dir}/PlainFixedFrame.cpp
+    ${posix_dir}/QtFileDialogChoice.cpp
     ${posix_dir}/DeviceSettingsFolder.cpp)
 set(VELQUIN_PLATFORM_UI_LIBS)
 set(VELQUIN_PLATFORM_MEDIA_LIBS)
 # The shared Qt loads its plugins at run time.
-set(VELQUIN_PLATFORM_APP_SOURCES)
+set(VELQUIN_PLATFORM_APP_SOURCES ${posix_dir}/NoRunningMark.cpp)
 set(VELQUIN_PLATFORM_APP_PLUGINS)
 
 find_package(PkgConfig QUIET)

@@ -1,6 +1,6 @@
 # Windows: console streams and Ctrl+C, the save that replaces the target
 # through ReplaceFileW, PlaySound, the Win32 caption, and each executable's
-# resources (icon, version from project(), the window program's manifest).
+# resources (icon, version from project(), manifest).
 # Sets the platform's sources of each library (VELQUIN_PLATFORM_<LIBRARY>_SOURCES)
 # and what they link.
 set(windows_dir ${CMAKE_CURRENT_LIST_DIR})
@@ -32,6 +32,7 @@ set(VELQUIN_PLATFORM_MEDIA_LIBS winmm)
 set(VELQUIN_PLATFORM_UI_SOURCES
     ${windows_dir}/DeviceSettingsFolder.cpp
     ${windows_dir}/WindowsFileDialogChoice.cpp
+    ${windows_dir}/WindowsFixedFrame.cpp
     ${windows_dir}/WindowsStartupWarmup.cpp
     ${windows_dir}/WindowsLayoutFont.cpp
     ${windows_dir}/WindowsWindowCaption.cpp)
@@ -42,28 +43,37 @@ set(VELQUIN_PLATFORM_UI_LIBS)
 set(VELQUIN_PLATFORM_APP_PLUGINS
     Qt6::QWindowsIntegrationPlugin Qt6::QWindowsVistaStylePlugin Qt6::QGifPlugin Qt6::QICOPlugin)
 
-# Each executable's resource script: icon and version; the manifest (common
-# controls 6, DPI awareness, no elevation) only for the window program.
-function(velquin_windows_resources out file_name internal_name description manifest)
+# Each executable's resource script, added to the list `out`: icon, version (Simplified Chinese, with
+# the publisher as CompanyName) and manifest (no elevation, Windows 10 and
+# newer); the window program's manifest also asks for the common controls 6
+# and declares per-monitor DPI awareness.
+function(velquin_windows_resources out file_name internal_name description window)
     set(VELQUIN_RC_FILE_NAME ${file_name})
     set(VELQUIN_RC_INTERNAL_NAME ${internal_name})
     set(VELQUIN_RC_DESCRIPTION ${description})
     set(VELQUIN_RC_ICON ${windows_dir}/resources/velquin.ico)
-    set(VELQUIN_RC_MANIFEST_LINE "")
-    if(manifest)
-        configure_file(${windows_dir}/resources/velquin.manifest.in
-            ${windows_generated}/${internal_name}.manifest @ONLY)
-        set(VELQUIN_RC_MANIFEST_LINE
-            "CREATEPROCESS_MANIFEST_RESOURCE_ID RT_MANIFEST \"${windows_generated}/${internal_name}.manifest\"")
+    set(VELQUIN_MANIFEST_WINDOW_DEPENDENCY "")
+    set(VELQUIN_MANIFEST_WINDOW_SETTINGS "")
+    if(window)
+        file(READ ${windows_dir}/resources/window-dependency.manifest.part
+            VELQUIN_MANIFEST_WINDOW_DEPENDENCY)
+        file(READ ${windows_dir}/resources/window-settings.manifest.part
+            VELQUIN_MANIFEST_WINDOW_SETTINGS)
     endif()
+    configure_file(${windows_dir}/resources/velquin.manifest.in
+        ${windows_generated}/${internal_name}.manifest @ONLY)
+    set(VELQUIN_RC_MANIFEST_LINE
+        "CREATEPROCESS_MANIFEST_RESOURCE_ID RT_MANIFEST \"${windows_generated}/${internal_name}.manifest\"")
     configure_file(${windows_dir}/resources/velquin.rc.in
         ${windows_generated}/${internal_name}.rc @ONLY)
-    set(${out} ${windows_generated}/${internal_name}.rc PARENT_SCOPE)
+    set(${out} ${${out}} ${windows_generated}/${internal_name}.rc PARENT_SCOPE)
 endfunction()
+# The mark the installer looks for while the window program runs.
+set(VELQUIN_PLATFORM_APP_SOURCES ${windows_dir}/WindowsRunningMark.cpp)
 velquin_windows_resources(VELQUIN_PLATFORM_APP_SOURCES
-    velquin.exe velquin "Velquin: lists of QQ Mail addresses" ON)
+    velquin.exe velquin "${VELQUIN_PROGRAM_NAME} QQ邮箱地址列表生成器" ON)
 velquin_windows_resources(VELQUIN_PLATFORM_CLI_PROGRAM_SOURCES
-    velquin-cli.exe velquin-cli "Velquin command-line tool" OFF)
+    velquin-cli.exe velquin-cli "${VELQUIN_PROGRAM_NAME} 命令行工具（QQ邮箱地址列表）" OFF)
 
 # Qt's Simplified Chinese catalogue travels inside the program: a Windows
 # machine has no Qt translations folder. It comes from the build machine's

@@ -40,7 +40,35 @@ StreamWrite WriteToConsole(HANDLE console, const char* bytes, std::size_t size) 
     return {StreamWrite::Status::Written, size, 0};
 }
 
+// The code page that a program reading a redirected stream expects: the
+// console's (chcp), or the ANSI code page where the program has no console.
+UINT RedirectedCodePage() {
+    const UINT console = GetConsoleOutputCP();
+    return console != 0 ? console : GetACP();
+}
+
+QByteArray InCodePage(const QString& text, UINT codePage) {
+    const auto* wide = reinterpret_cast<const wchar_t*>(text.utf16());
+    const auto length = static_cast<int>(text.size());
+    const int size = WideCharToMultiByte(codePage, 0, wide, length, nullptr, 0, nullptr, nullptr);
+    if (size <= 0) {
+        return text.toUtf8();
+    }
+    QByteArray bytes(size, Qt::Uninitialized);
+    WideCharToMultiByte(codePage, 0, wide, length, bytes.data(), size, nullptr, nullptr);
+    return bytes;
+}
+
 }  // namespace
+
+QByteArray StreamText(int stream, const QString& text) {
+    DWORD mode = 0;
+    if (IsConsole(HandleOf(stream), mode)) {
+        return text.toUtf8();
+    }
+    const UINT codePage = RedirectedCodePage();
+    return codePage == CP_UTF8 ? text.toUtf8() : InCodePage(text, codePage);
+}
 
 void PrepareStandardStreams() {
     // Nothing of the C library may turn a line feed into CR LF.
