@@ -1,6 +1,7 @@
 // Errors that Linux reports after the new text has taken the file's place:
 // the folder's sync fails, or the earlier text cannot be removed. The file
 // then holds the new text, but the save must not say it lasts.
+#include "FolderFiles.h"
 #include "RangeStore.h"
 #include "SaveText.h"
 #include "SystemCallFaults.h"
@@ -23,16 +24,6 @@
 #include <unistd.h>
 
 namespace {
-
-QByteArray ReadFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QStringList Entries(const QString& folder) {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                  QDir::NoDotAndDotDot);
-}
 
 class AfterTheReplacement : public ::testing::Test {
 protected:

@@ -3,6 +3,7 @@
 // the user is told that the file may not last, and by which hidden name the
 // earlier text stayed behind; the list stays as it was.
 #include "FakePrompts.h"
+#include "FolderFiles.h"
 #include "SaveText.h"
 #include "SystemCallFaults.h"
 #include "app/SaveHandlers.h"
@@ -23,11 +24,6 @@
 #include <vector>
 
 namespace {
-
-QByteArray ReadFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 const QString kNotDurable = QStringLiteral(
     "对不起，文件可能没有完整保存：系统未能确认新内容已写入磁盘，断电或重启后可能丢失！");

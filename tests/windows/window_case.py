@@ -156,6 +156,22 @@ def gone(window, handle, timeout=30):
     wine.wait_for(lambda: handle not in window.windows(), timeout, f"window {handle} stays open")
 
 
+def answer_message(window, known, moment, shot_name):
+    """Waits for the program's message box, checks its title, keeps a
+    screenshot of it and answers it with its OK."""
+    message = new_window(window, known)
+    message_title = window.windows()[message][1]
+    check(message_title == "消息", f"{moment}: {message_title!r}")
+    time.sleep(1.0)
+    # A click on the message's margin gives it the keyboard; Enter is its OK.
+    x, y, width, _ = window.area(message)
+    click_at(window, x + width // 2, y + 3)
+    time.sleep(0.5)
+    window.keep(shot_name)
+    window.key("Return")
+    gone(window, message)
+
+
 def run_and_save(window, session):
     folder = session.unix_path(SAVE_FOLDER)
     shutil.rmtree(folder, ignore_errors=True)
@@ -192,17 +208,7 @@ def run_and_save(window, session):
     window.key("alt+y")
     gone(window, question)
     gone(window, dialog)
-    message = new_window(window, known)
-    message_title = window.windows()[message][1]
-    check(message_title == "消息", f"after the save: {message_title!r}")
-    time.sleep(1.0)
-    # A click on the message's margin gives it the keyboard; Enter is its OK.
-    x, y, width, _ = window.area(message)
-    click_at(window, x + width // 2, y + 3)
-    time.sleep(0.5)
-    window.keep("window-saved.png")
-    window.key("Return")
-    gone(window, message)
+    answer_message(window, known, "after the save", "window-saved.png")
     with open(os.path.join(folder, "list.txt"), "rb") as f:
         saved = f.read()
     expected = b"".join(b"%d\r\n" % n for n in range(10000, 10020))
@@ -223,16 +229,7 @@ def save_to_a_missing_drive(window):
     window.type_text("Q:\\a.txt")
     window.key("Return")
     gone(window, dialog)
-    message = new_window(window, known)
-    message_title = window.windows()[message][1]
-    check(message_title == "消息", f"after a save to a missing drive: {message_title!r}")
-    time.sleep(1.0)
-    x, y, width, _ = window.area(message)
-    click_at(window, x + width // 2, y + 3)
-    time.sleep(0.5)
-    window.keep("window-missing-drive.png")
-    window.key("Return")
-    gone(window, message)
+    answer_message(window, known, "after a save to a missing drive", "window-missing-drive.png")
 
 
 def main():

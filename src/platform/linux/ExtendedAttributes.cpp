@@ -3,9 +3,7 @@
 #include <QByteArray>
 #include <QList>
 
-#include <array>
 #include <cerrno>
-#include <cstdio>
 #include <optional>
 
 #include <sys/xattr.h>
@@ -13,13 +11,6 @@
 namespace {
 
 constexpr char kAccessAcl[] = "system.posix_acl_access";
-
-// An O_PATH handle's attributes are read through its /proc link.
-QByteArray HandlePath(int handle) {
-    std::array<char, 32> path{};
-    std::snprintf(path.data(), path.size(), "/proc/self/fd/%d", handle);
-    return QByteArray(path.data());
-}
 
 // Reads a list or a value whose size the system tells first; nothing on an
 // error, an empty array where there is none.
@@ -50,8 +41,7 @@ bool Carried(const QByteArray& name) {
 
 }  // namespace
 
-bool ExtendedAttributes::CarryOver(int from, int to) {
-    const QByteArray path = HandlePath(from);
+bool ExtendedAttributes::CarryOver(const QByteArray& path, int to) {
     const std::optional<QByteArray> list = ReadSized(
         [&](char* out, std::size_t size) { return ::listxattr(path.constData(), out, size); });
     if (!list) {

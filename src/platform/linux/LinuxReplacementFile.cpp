@@ -315,7 +315,7 @@ ReplacementFile::Opened LinuxReplacementFile::Open(const SaveTarget& target, boo
     }
     if (where.exists && kind != Kind::InPlace) {
         CarryOverAttributes(handle.Get(), where.file);
-        if (!ExtendedAttributes::CarryOver(where.fileHandle.Get(), handle.Get())) {
+        if (!ExtendedAttributes::CarryOver(HandlePath(where.fileHandle.Get()), handle.Get())) {
             // The new file cannot be given the access the old one gives: the
             // old one is written in place instead, its access unchanged.
             if (kind == Kind::Named) {
