@@ -465,6 +465,32 @@ class SaveFaults(SaveFolder, unittest.TestCase):
         self.assertEqual(os.listdir(self.folder), ["new.txt"])
         self.assertEqual(read(os.path.join(self.folder, "new.txt")), reference(12345, 12350))
 
+    @needs_strace
+    def test_killed_at_the_commit_over_a_file_leaves_one_hidden_file_the_next_save_removes(self):
+        """Over an existing file, the new text takes a hidden name first and
+        swaps it with the file's, then removes the old text. Killed before the
+        swap, it leaves the old file whole and the new text hidden; killed
+        before the removal, the new text in place and the old one hidden.
+        Either way the next save into the folder removes the hidden file."""
+        new_text = reference(12345, 12350)
+        for call, in_place, hidden in [("renameat2", OLD_BYTES, new_text),
+                                       ("unlinkat", new_text, OLD_BYTES)]:
+            with self.subTest(killed_at=call):
+                self.place_old_file()
+                traced = SavedUnderTrace(["12345", "12350", "-o", "old.txt"], call, "SIGKILL",
+                                         cwd=self.folder)
+                status, _, _ = traced.finish()
+                self.assertEqual(status, -signal.SIGKILL)
+                self.assertEqual(read(self.old), in_place)
+                left = sorted(set(os.listdir(self.folder)) - {"old.txt"})
+                self.assertEqual(len(left), 1)
+                self.assertRegex(left[0], r"^\.vq[A-Za-z0-9]{12}$")
+                self.assertEqual(read(os.path.join(self.folder, left[0])), hidden)
+                result = run(["12345", "12346", "-o", "other.txt"], cwd=self.folder)
+                self.assertEqual(result.returncode, 0)
+                self.assertEqual(sorted(os.listdir(self.folder)), ["old.txt", "other.txt"])
+                os.remove(os.path.join(self.folder, "other.txt"))
+
     def test_names_that_are_not_utf8_are_kept_apart_from_their_look_alikes(self):
         folder = os.fsencode(self.folder)
         look_alike = folder + b"/\xef\xbf\xbd.txt"  # U+FFFD, as "\xfe.txt" is shown

@@ -3,6 +3,7 @@
 #include <array>
 #include <atomic>
 #include <cerrno>
+#include <cstdarg>
 #include <cstring>
 
 #include <dlfcn.h>
@@ -11,7 +12,7 @@
 
 namespace {
 
-constexpr std::size_t kCalls = 3;
+constexpr std::size_t kCalls = 4;
 
 std::array<std::atomic<int>, kCalls> armedErrors{};
 std::array<std::atomic<int>, kCalls> hits{};
@@ -84,4 +85,20 @@ extern "C" int fsetxattr(int handle, const char* name, const void* value, std::s
     static auto* const next =
         Next<int(int, const char*, const void*, std::size_t, int)>("fsetxattr");
     return next(handle, name, value, size, flags);
+}
+
+extern "C" int openat(int folder, const char* name, int flags, ...) {
+    mode_t mode = 0;
+    if ((flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE) {
+        va_list arguments;
+        va_start(arguments, flags);
+        mode = static_cast<mode_t>(va_arg(arguments, unsigned int));
+        va_end(arguments);
+    }
+    if (const int error = Armed(FaultedCall::UnnamedFile);
+        error != 0 && (flags & O_TMPFILE) == O_TMPFILE) {
+        return Fail(FaultedCall::UnnamedFile, error);
+    }
+    static auto* const next = Next<int(int, const char*, int, ...)>("openat");
+    return next(folder, name, flags, mode);
 }

@@ -8,6 +8,7 @@ enum class FaultedCall {
     FolderSync,      // fsync of a folder
     RemoveSaveName,  // unlinkat of one of the save's own hidden names (".vq…")
     SetAttribute,    // fsetxattr
+    UnnamedFile,     // openat with O_TMPFILE, as on a file system without unnamed files
 };
 
 // Arms one fault for the life of the object.

@@ -3,9 +3,9 @@
 #include "export/AlignedBuffer.h"
 #include "export/SaveTarget.h"
 #include "platform/linux/ExtendedAttributes.h"
+#include "platform/linux/HiddenSaveNames.h"
 
 #include <QFile>
-#include <QRandomGenerator>
 
 #include <array>
 #include <cerrno>
@@ -23,7 +23,6 @@ namespace {
 
 constexpr mode_t kNewFileMode = 0666;  // less the user's umask, as for any new file
 constexpr int kTempNameTries = 100;
-constexpr int kTempNameLetters = 12;
 // The largest file whose text a save in place keeps, to put back after a
 // cancel or a failure.
 constexpr off_t kKeptEarlierBytes = off_t{64} << 20;
@@ -47,19 +46,6 @@ UniqueHandle OpenMaybeDirect(int folder, const char* name, int flags, bool bypas
         }
     }
     return UniqueHandle(OpenRetrying(folder, name, flags, mode));
-}
-
-// ".vq" and twelve random letters and digits: hidden, and as long whatever the
-// target's name is, so that a target whose name is as long as the system
-// allows still has room beside it.
-QByteArray TempName() {
-    static constexpr char kLetters[] =
-        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    QByteArray name(".vq");
-    for (int i = 0; i < kTempNameLetters; ++i) {
-        name += kLetters[QRandomGenerator::global()->bounded(int{sizeof kLetters} - 1)];
-    }
-    return name;
 }
 
 QByteArray HandlePath(int handle) {
@@ -246,7 +232,7 @@ SaveOutcome OpenInPlace(const LinuxReplacementFile::Location& where, bool bypass
 
 UniqueHandle OpenNamedTemp(int folder, bool bypassCache, QByteArray& tempName) {
     for (int i = 0; i < kTempNameTries; ++i) {
-        tempName = TempName();
+        tempName = HiddenSaveNames::Make();
         UniqueHandle handle = OpenMaybeDirect(folder, tempName.constData(),
                                               O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                                               bypassCache, kNewFileMode);
@@ -328,6 +314,13 @@ ReplacementFile::Opened LinuxReplacementFile::Open(const SaveTarget& target, boo
             }
         }
     }
+    if (kind != Kind::InPlace) {
+        // Held for as long as the file may have a hidden name, so that no
+        // other save takes it for a leftover; taken before the folder is
+        // cleared, so that this save's own name stays.
+        static_cast<void>(::flock(handle.Get(), LOCK_EX | LOCK_NB));
+        HiddenSaveNames::RemoveLeftovers(where.folder.Get());
+    }
     auto file = std::unique_ptr<LinuxReplacementFile>(
         new LinuxReplacementFile(std::move(handle), kind, std::move(where), std::move(tempName)));
     file->earlier_ = std::move(earlier);
@@ -391,6 +384,7 @@ SaveOutcome LinuxReplacementFile::Replace(const QByteArray& tempName) {
     const int folder = location_.folder.Get();
     const char* name = location_.name.constData();
     if (location_.exists) {
+        const UniqueHandle earlierHeld = HoldEarlierText();
         if (::renameat2(folder, tempName.constData(), folder, name, RENAME_EXCHANGE) == 0) {
             return KeepExchange(tempName);
         }
@@ -408,6 +402,16 @@ SaveOutcome LinuxReplacementFile::Replace(const QByteArray& tempName) {
         return PlainRename(tempName);
     }
     return errno == EEXIST ? SaveOutcome::TargetChanged : OutcomeOfSystemError(errno);
+}
+
+UniqueHandle LinuxReplacementFile::HoldEarlierText() const {
+    UniqueHandle held(OpenRetrying(AT_FDCWD, HandlePath(location_.fileHandle.Get()).constData(),
+                                   O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (held.IsOpen()) {
+        // Not taken where a save in place holds the file: its lock serves as well.
+        static_cast<void>(::flock(held.Get(), LOCK_SH | LOCK_NB));
+    }
+    return held;
 }
 
 SaveOutcome LinuxReplacementFile::KeepExchange(const QByteArray& tempName) {
@@ -443,7 +447,7 @@ SaveOutcome LinuxReplacementFile::LinkUnnamed() {
         return errno == EEXIST ? SaveOutcome::TargetChanged : OutcomeOfSystemError(errno);
     }
     for (int i = 0; i < kTempNameTries; ++i) {
-        const QByteArray tempName = TempName();
+        const QByteArray tempName = HiddenSaveNames::Make();
         if (::linkat(AT_FDCWD, handlePath.constData(), location_.folder.Get(), tempName.constData(),
                      AT_SYMLINK_FOLLOW) != 0) {
             if (errno == EEXIST) {

@@ -10,10 +10,12 @@
 #include <sys/stat.h>
 
 // The Linux replacement file: an unnamed file (O_TMPFILE) in the target's
-// folder, linked to a temporary name and renamed over the target only once it
-// is complete and synced, so that even a killed process leaves no file
-// behind. Where the file system has no unnamed files it falls back to a named
-// temporary file, removed again unless committed.
+// folder, given the target's name only once it is complete and synced. A free
+// name is linked directly; an existing file is swapped out through a hidden
+// name (HiddenSaveNames) and removed. Where the file system has no unnamed
+// files it falls back to a named hidden file, removed again unless committed.
+// A process killed between those steps leaves one hidden file, which the next
+// save into that folder removes.
 //
 // The target is found through handles, not names: the chosen name is opened
 // once (the kernel follows a link, with its own protections for links in
@@ -56,6 +58,9 @@ private:
     SaveOutcome LinkUnnamed();
     // Puts the file named `tempName` in the folder in the target's place.
     SaveOutcome Replace(const QByteArray& tempName);
+    // The earlier text, opened and locked while it may have a hidden name;
+    // not open where it may not be read.
+    UniqueHandle HoldEarlierText() const;
     // After the exchange: keeps it if it took out the file that was checked.
     SaveOutcome KeepExchange(const QByteArray& tempName);
     SaveOutcome PlainRename(const QByteArray& tempName) const;

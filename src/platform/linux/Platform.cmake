@@ -11,6 +11,7 @@ set(VELQUIN_PLATFORM_CORE_SOURCES
     ${posix_dir}/PosixSystemNames.cpp
     ${posix_dir}/SystemTick.cpp
     ${linux_dir}/ExtendedAttributes.cpp ${linux_dir}/ExtendedAttributes.h
+    ${linux_dir}/HiddenSaveNames.cpp ${linux_dir}/HiddenSaveNames.h
     ${linux_dir}/LinuxBlockMemory.cpp
     ${linux_dir}/LinuxReplacementFile.cpp ${linux_dir}/LinuxReplacementFile.h
     ${linux_dir}/SystemReplacementFile.cpp
