@@ -3,6 +3,8 @@
 #include <fstream>
 #include <string>
 
+#include <malloc.h>
+
 // VmRSS of this process in MB; 0 where /proc is missing.
 inline double ResidentMb() {
     std::ifstream status("/proc/self/status");
@@ -13,4 +15,10 @@ inline double ResidentMb() {
         }
     }
     return 0.0;
+}
+
+// What malloc has handed out and not had back, in KB: unlike the resident
+// size, blind to pages that the allocator keeps for later.
+inline double LiveHeapKb() {
+    return static_cast<double>(mallinfo2().uordblks) / 1024.0;
 }

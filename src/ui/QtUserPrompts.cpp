@@ -4,32 +4,63 @@
 #include "ui/WindowTexts.h"
 
 #include <QMessageBox>
-#include <QPixmapCache>
+
+#include <memory>
+
+namespace {
+
+// The prompt kept in `kept` if it was made for `parent`; otherwise a new one
+// made by `make`, which takes the place of the old.
+template <typename Kept, typename Make>
+auto& KeptFor(Kept& kept, QWidget* parent, Make make) {
+    if (kept.prompt.isNull() || kept.window.data() != parent) {
+        delete kept.prompt.data();
+        kept.prompt = make();
+        kept.window = parent;
+    }
+    return *kept.prompt;
+}
+
+QMessageBox* MakeMessageBox(QWidget* parent) {
+    auto* box = new QMessageBox(QMessageBox::Information, WindowTexts::kMessageTitle.toString(),
+                                QString(), QMessageBox::Ok, parent);
+    box->setObjectName(WindowTexts::kMessageBoxName.toString());
+    return box;
+}
+
+}  // namespace
+
+QtUserPrompts::~QtUserPrompts() {
+    delete messageBox_.prompt.data();
+    delete saveDialog_.prompt.data();
+}
 
 void QtUserPrompts::ShowMessage(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::Information, WindowTexts::kMessageTitle.toString(), text,
-                    QMessageBox::Ok, parent);
-    box.setObjectName(WindowTexts::kMessageBoxName.toString());
+    if (!messageBox_.prompt.isNull() && messageBox_.prompt->isVisible()) {
+        // A message while another is still shown gets a box of its own.
+        const std::unique_ptr<QMessageBox> nested(MakeMessageBox(parent));
+        nested->setText(text);
+        nested->exec();
+        return;
+    }
+    QMessageBox& box = MessageBoxFor(parent);
+    box.setText(text);
     box.exec();
-    DropPixmapsOfGoneDialogs();
 }
 
 QString QtUserPrompts::AskSavePath(QWidget* parent, const SaveDialogSettings& settings) {
-    QString chosen;
-    {
-        SaveFileDialog dialog(parent, settings);
-        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
-            chosen = dialog.selectedFiles().constFirst();
-        }
+    SaveFileDialog& dialog = SaveDialogFor(parent);
+    dialog.Prepare(settings);
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+        return dialog.selectedFiles().constFirst();
     }
-    DropPixmapsOfGoneDialogs();
-    return chosen;
+    return {};
 }
 
-void QtUserPrompts::DropPixmapsOfGoneDialogs() {
-    // The icons that each dialog and message box draws stay in Qt's pixmap
-    // cache under keys of their own, which no later one finds again: some
-    // 40 KB a save, up to the cache's 10 MB. Dropped once the dialog is gone,
-    // the process stays flat however many times the user saves.
-    QPixmapCache::clear();
+QMessageBox& QtUserPrompts::MessageBoxFor(QWidget* parent) {
+    return KeptFor(messageBox_, parent, [parent] { return MakeMessageBox(parent); });
+}
+
+SaveFileDialog& QtUserPrompts::SaveDialogFor(QWidget* parent) {
+    return KeptFor(saveDialog_, parent, [parent] { return new SaveFileDialog(parent); });
 }

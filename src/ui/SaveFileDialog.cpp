@@ -8,11 +8,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QStandardPaths>
 
-SaveFileDialog::SaveFileDialog(QWidget* parent, const UserPrompts::SaveDialogSettings& settings)
-    : QFileDialog(parent) {
+SaveFileDialog::SaveFileDialog(QWidget* parent) : QFileDialog(parent) {
     setObjectName(QString::fromUtf8(ControlNames::kSaveDialog));
     setOption(QFileDialog::DontUseNativeDialog, !PreferSystemFileDialog());
     if (!PreferSystemFileDialog()) {
@@ -22,6 +22,9 @@ SaveFileDialog::SaveFileDialog(QWidget* parent, const UserPrompts::SaveDialogSet
     setOption(QFileDialog::HideNameFilterDetails, true);
     setAcceptMode(QFileDialog::AcceptSave);
     setFileMode(QFileDialog::AnyFile);
+}
+
+void SaveFileDialog::Prepare(const UserPrompts::SaveDialogSettings& settings) {
     const QString filter = settings.typeDescription + QStringLiteral(" (") + settings.typePattern +
                            QStringLiteral(")");
     setNameFilter(filter);
@@ -30,6 +33,11 @@ SaveFileDialog::SaveFileDialog(QWidget* parent, const UserPrompts::SaveDialogSet
     // Without a folder of its own the dialog would open in the working
     // directory, which is the program's folder.
     setDirectory(settings.folder.isEmpty() ? DefaultFolder() : settings.folder);
+    // No name yet: selectFile() takes no empty name, so the name box of
+    // Qt's own dialog is emptied by hand (the system's starts empty).
+    if (auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+        name->clear();
+    }
 }
 
 QString SaveFileDialog::DefaultFolder() {

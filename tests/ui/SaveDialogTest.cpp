@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTreeView>
 #include <QWidget>
 
@@ -245,6 +246,59 @@ TEST_F(SaveDialog, FirstDialogOpensInDocumentsOrHomeNotInTheWorkingDirectory) {
             hasDocuments ? homeDir.filePath(QStringLiteral("Documents")) : home.path();
         EXPECT_EQ(QDir(opened), QDir(expected)) << opened.toStdString();
     }
+}
+
+// The same dialog is shown for every save: the second starts in the folder
+// it is given, with no name, wherever the first was left.
+TEST_F(SaveDialog, EachSaveStartsInItsFolderWithNoName) {
+    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("other")));
+    const QString other = dir_.filePath(QStringLiteral("other"));
+    QWidget window;
+    QtUserPrompts prompts;
+    AnswerNextModal<QFileDialog>(window, [&](QFileDialog& dialog) {
+        dialog.setDirectory(other);
+        TypeNameAndAccept(dialog, QStringLiteral("first"));
+    });
+    EXPECT_EQ(prompts.AskSavePath(&window, Settings()),
+              QDir(other).filePath(QStringLiteral("first.txt")));
+    QDir shownFolder;
+    QString shownName = QStringLiteral("(not shown)");
+    AnswerNextModal<QFileDialog>(window, [&](QFileDialog& dialog) {
+        shownFolder = dialog.directory();
+        if (const auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+            shownName = edit->text();
+        }
+        dialog.reject();
+    });
+    EXPECT_TRUE(prompts.AskSavePath(&window, Settings()).isEmpty());
+    EXPECT_EQ(shownFolder, QDir(dir_.path()));
+    EXPECT_EQ(shownName, QString());
+}
+
+// A message that comes while another is still shown is shown too, in a box
+// of its own, and the first stays until it is answered.
+TEST(Messages, MessageWhileAnotherIsShownIsShownToo) {
+    QWidget window;
+    QtUserPrompts prompts;
+    QStringList answered;
+    AnswerNextModal<QMessageBox>(window, [&](QMessageBox& first) {
+        auto* poll = new QTimer(&window);
+        QObject::connect(poll, &QTimer::timeout, poll, [&, poll] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box != nullptr && box != &first) {
+                poll->stop();
+                answered << box->text();
+                box->accept();
+            }
+        });
+        poll->start(10);
+        prompts.ShowMessage(&window, QStringLiteral("第二条"));
+        answered << first.text() + (first.isVisible() ? QStringLiteral("（仍显示）") : QString());
+        first.accept();
+    });
+    prompts.ShowMessage(&window, QStringLiteral("第一条"));
+    EXPECT_EQ(answered,
+              (QStringList{QStringLiteral("第二条"), QStringLiteral("第一条（仍显示）")}));
 }
 
 // The name's folder must exist: the dialog says so and stays open, and
