@@ -4,6 +4,9 @@
 #include "app/ModuleState.h"
 #include "export/FileSizeLimit.h"
 #include "media/SoundOutput.h"
+#include "ui/CaptionFrame.h"
+#include "ui/ControlLayout.h"
+#include "ui/DialogCaptions.h"
 #include "ui/LightFace.h"
 #include "ui/QtSettingsFiles.h"
 #include "ui/QtUserPrompts.h"
@@ -23,6 +26,12 @@ int Application::Run() {
     FileSizeLimit::FailWritesInsteadOfEnding();
     KeepNoQtSettingsFiles();
     KeepLightFace();
+    // Dialogs get the main window's caption bar where the platform's title
+    // bar would let them be minimised out of reach.
+    DialogCaptions dialogCaptions(CaptionFrame::ChromeOf(ControlLayout::kMainWindow));
+    if (CaptionFrame::IsWanted()) {
+        dialogCaptions.WatchApplication();
+    }
     ModuleState module;
     QtUserPrompts prompts;
     const std::unique_ptr<SoundOutput> sound = SoundOutput::CreateSystemOutput();

@@ -31,7 +31,8 @@ QPoint ShellWindow::CentredPosition() const {
 void ShellWindow::ShowCentred() {
     const bool captioned = !windowFlags().testFlag(Qt::FramelessWindowHint);
     if (captioned && !frame_ && CaptionFrame::IsWanted()) {
-        frame_ = std::make_unique<CaptionFrame>(*this, geometry_);
+        frame_ = std::make_unique<CaptionFrame>(*this, CaptionFrame::ChromeOf(geometry_));
+        connect(this, &ShellWindow::closeGranted, frame_.get(), &QWidget::close);
     }
     QWidget* const outer = frame_ ? static_cast<QWidget*>(frame_.get()) : this;
     // move() places the outer frame of a top-level window.

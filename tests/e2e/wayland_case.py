@@ -59,17 +59,20 @@ class Weston:
     """Headless weston with the desktop shell, no input device, and the
     screenshooter allowed (--debug)."""
 
-    def __init__(self, runtime_dir):
+    def __init__(self, runtime_dir, backend="headless-backend.so", x_display=None, options=()):
+        """On the headless backend by default; on the X11 backend with
+        `x_display`, whose keyboard and pointer become weston's seat."""
         self.env = dict(os.environ, XDG_RUNTIME_DIR=runtime_dir, WAYLAND_DISPLAY="velquin-test")
         for name in ("DISPLAY", "QT_QPA_PLATFORM"):
             self.env.pop(name, None)
         self.shots = os.path.join(runtime_dir, "shots")
         os.mkdir(self.shots)
+        weston_env = dict(self.env, DISPLAY=x_display) if x_display else self.env
         self.process = subprocess.Popen(
-            ["weston", "--backend=headless-backend.so", "--shell=desktop-shell.so",
+            ["weston", f"--backend={backend}", "--shell=desktop-shell.so",
              "--use-pixman", f"--width={SCREEN[0]}", f"--height={SCREEN[1]}", "--idle-time=0",
-             "--socket=velquin-test", "--debug"],
-            env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+             "--socket=velquin-test", "--debug", *options],
+            env=weston_env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         socket = os.path.join(runtime_dir, "velquin-test")
         deadline = time.monotonic() + 20
         while not os.path.exists(socket) and time.monotonic() < deadline:
@@ -111,7 +114,8 @@ def changed_box(shot, base):
     return min(xs), ys[0], max(xs) - min(xs) + 1, ys[-1] - ys[0] + 1
 
 
-def check_caption(shot, box):
+def check_caption_buttons(shot, box):
+    """The caption bar at the top of `box` holds a close box and nothing else."""
     left, top, width, _ = box
     right = left + width
     face = shot.pixel(right - 110, top + CAPTION_HEIGHT // 2)
@@ -122,6 +126,11 @@ def check_caption(shot, box):
     check(not marks, f"something besides the close box in the caption bar at {marks[:3]}")
     close = [(x, y) for x in range(right - 30, right - BORDER) for y in band if differs(x, y)]
     check(len(close) >= 10, "no close box at the right of the caption bar")
+
+
+def check_caption(shot, box):
+    check_caption_buttons(shot, box)
+    left, top = box[:2]
     # The client area starts below the caption bar: the first digit cell is black.
     check(shot.pixel(left + BORDER + 258 + 7, top + CAPTION_HEIGHT + 182 + 10) == (0, 0, 0),
           "the client area is not where the caption bar ends")
