@@ -68,7 +68,8 @@ def timed_start(probe, title, command, env):
     result = subprocess.run([str(probe), title, *map(str, command)], env=env,
                             capture_output=True, text=True, timeout=60)
     if result.returncode != 0:
-        sys.exit(f"{command[-1]}: {result.stderr.strip()}")
+        # A negative status is the signal that ended the probe.
+        sys.exit(f"{command[-1]}: probe status {result.returncode}: {result.stderr.strip()}")
     # The probe's figure is its last line: the program shares its output.
     return float(result.stdout.split()[-1])
 
