@@ -11,9 +11,9 @@ make theirs (tools/wine-session.sh): a fresh prefix reporting Windows 10, an
 Xvfb of its own, and a wineserver that stays up from the first start to the
 last, so that each start is a program's start and not Wine's. Each program
 runs as on a Simplified Chinese Windows, in code page 936 (tests/windows/wine.py).
-A start under Wine is the Wine loader's start as well: `wine` execs the
-program's process in place, which the probe ends with SIGTERM once the window
-is mapped.
+A start under Wine holds the Wine loader's start as well, for both programs
+alike: the session's `run` execs `wine`, which becomes the program's process,
+so the probe's SIGTERM once the window is mapped ends the program itself.
 
 usage: wine_startup_bench.py <Linux build folder> <Windows build folder>
 """
