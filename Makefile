@@ -62,8 +62,15 @@ test-debug: deps
 	cmake --build --preset debug -j $(JOBS)
 	ctest --preset debug
 
+# The Windows build's benchmark program (the bare window that velquin.exe's
+# start under Wine is measured against) is built too where `make windows` has
+# configured that build; bench/wine_startup_bench.sh says so when it skips.
 bench: build
 	cmake --build --preset release -j $(JOBS) --target velquin_benchmarks
+	@if grep -qs '^VELQUIN_BUILD_BENCH:BOOL=ON' build/windows/CMakeCache.txt; then \
+	    echo "cmake --build build/windows -j $(JOBS) --target velquin_benchmarks"; \
+	    cmake --build build/windows -j $(JOBS) --target velquin_benchmarks; \
+	fi
 	bench/run-all.sh build/release
 
 install: build

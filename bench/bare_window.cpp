@@ -1,5 +1,5 @@
-// The yardstick of the start-up benchmark: a bare Qt Widgets window of the
-// main window's size with a title of its own, and nothing else.
+// The yardstick of the start-up benchmarks: a bare Qt Widgets window of the
+// main window's client size and title, and nothing else.
 // Links: Qt6::Widgets.
 
 #include <QApplication>
@@ -9,7 +9,7 @@
 int main(int argc, char* argv[]) {
     const QApplication app(argc, argv);
     QWidget window;
-    window.setWindowTitle(QStringLiteral("Bare Qt window"));
+    window.setWindowTitle(QStringLiteral(VELQUIN_BARE_TITLE));
     window.resize(VELQUIN_BARE_WIDTH, VELQUIN_BARE_HEIGHT);
     window.show();
     return QApplication::exec();

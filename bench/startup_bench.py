@@ -1,12 +1,12 @@
 """Start-up: from launch to the map of the main window titled as the program
-titles it, against a bare Qt window (bench/bare_window.cpp) started the same
-way on the same display. The two alternate run by run, in PAIRS pairs (40
-unless VELQUIN_STARTUP_BENCH_PAIRS says otherwise), the order swapping every
-pair, so that a machine that slows down or speeds up meets both alike; each
-pair gives one ratio, program / bare window, and the median ratio counts,
-printed with the median times and the spread of the ratios. startup_probe
-starts each process and waits for its window without polling.
-Goal: median ratio at most 1.15.
+titles it, against a bare Qt window of the same title and size
+(bench/bare_window.cpp) started the same way on the same display. The two
+alternate run by run, in PAIRS pairs (40 unless VELQUIN_STARTUP_BENCH_PAIRS
+says otherwise), the order swapping every pair, so that a machine that slows
+down or speeds up meets both alike; each pair gives one ratio, program /
+bare window, and the median ratio counts, printed with the median times and
+the spread of the ratios. startup_probe starts each process and waits for its
+window without polling. Goal: median ratio at most 1.15.
 
 The session bus weighs in: Qt's accessibility bridge opens it the first time
 a widget reports a change, and a window of controls does that while they are
@@ -21,6 +21,9 @@ With --earlier PROGRAM, a third program (an earlier build of this one, made
 by tools/earlier_program.sh) takes its turn in every round as well, and its
 ratio is printed beside the program's: the same measure of both builds on the
 same display at the same time.
+
+The rounds and the report are shared with the Windows build's start under
+Wine (wine_startup_bench.py).
 
 usage: startup_bench.py <build folder> [--earlier PROGRAM] [-- extra environment NAME=VALUE ...]
 """
@@ -59,12 +62,49 @@ def window_title(build):
     sys.exit(f"no window title in {facts}")
 
 
-def timed_start(probe, title, program, env):
-    result = subprocess.run([probe, title, program], env=env, capture_output=True, text=True,
-                            timeout=60)
+def timed_start(probe, title, command, env):
+    """Milliseconds from starting `command` (a list: the program, then its
+    arguments) to the map of its window titled `title`."""
+    result = subprocess.run([str(probe), title, *map(str, command)], env=env,
+                            capture_output=True, text=True, timeout=60)
     if result.returncode != 0:
-        sys.exit(f"{program}: {result.stderr.strip()}")
-    return float(result.stdout)
+        # A negative status is the signal that ended the probe.
+        sys.exit(f"{command[-1]}: probe status {result.returncode}: {result.stderr.strip()}")
+    # The probe's figure is its last line: the program shares its output.
+    return float(result.stdout.split()[-1])
+
+
+def alternated_runs(probe, title, commands, pairs, env):
+    """{name: [milliseconds, ...]} for each of `commands` ({name: command}):
+    one unmeasured start of each first, so that the file cache is warm for
+    all, then `pairs` rounds, the order reversed every other round."""
+    runs = {name: [] for name in commands}
+    for command in commands.values():
+        timed_start(probe, title, command, env)
+    for pair in range(pairs):
+        order = list(commands) if pair % 2 == 0 else list(reversed(commands))
+        for name in order:
+            runs[name].append(timed_start(probe, title, commands[name], env))
+    return runs
+
+
+def ratios(numerators, denominators):
+    return sorted(n / d for n, d in zip(numerators, denominators))
+
+
+def report(runs, pairs):
+    """Prints the median times of the program and of the bare window, and the
+    median and spread of their ratios pair by pair."""
+    program_ratios = ratios(runs["program"], runs["bare"])
+    print(f"start to the mapped window, {pairs} alternated pairs (medians): "
+          f"program {statistics.median(runs['program']):.0f} ms, "
+          f"bare Qt window {statistics.median(runs['bare']):.0f} ms")
+    print(f"program / bare window: median {statistics.median(program_ratios):.2f}, spread "
+          f"{program_ratios[0]:.2f} to {program_ratios[-1]:.2f} (goal: median <= 1.15)")
+
+
+def pair_count():
+    return int(os.environ.get("VELQUIN_STARTUP_BENCH_PAIRS", "40"))
 
 
 def main():
@@ -75,7 +115,7 @@ def main():
         earlier = pathlib.Path(arguments[1])
         arguments = arguments[2:]
     extra = dict(item.split("=", 1) for item in arguments[1:]) if arguments[:1] == ["--"] else {}
-    pairs = int(os.environ.get("VELQUIN_STARTUP_BENCH_PAIRS", "40"))
+    pairs = pair_count()
     probe = build / "bench" / "startup_probe"
     bare = build / "bench" / "bare_window"
     program = build / "src" / "velquin"
@@ -83,38 +123,23 @@ def main():
         if not os.access(path, os.X_OK):
             sys.exit(f"{path} not built (cmake --build --target velquin_benchmarks)")
     title = window_title(build)
+    commands = {"program": [program], "bare": [bare]}
+    if earlier:
+        commands["earlier"] = [earlier]
     xvfb, display = start_xvfb()
     try:
         with tempfile.TemporaryDirectory(prefix="velquin-startup-") as home:
             env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", HOME=home)
             env.pop("WAYLAND_DISPLAY", None)
             env.update(extra)
-            runs = {"program": [], "bare": []}
-            starts = {"program": (title, str(program)), "bare": ("Bare Qt window", str(bare))}
-            if earlier:
-                runs["earlier"] = []
-                starts["earlier"] = (title, str(earlier))
-            # One start of each first, unmeasured: the file cache is warm for both.
-            for name in runs:
-                timed_start(probe, *starts[name], env)
-            for pair in range(pairs):
-                order = list(runs) if pair % 2 == 0 else list(reversed(runs))
-                for name in order:
-                    runs[name].append(timed_start(probe, *starts[name], env))
+            runs = alternated_runs(probe, title, commands, pairs, env)
     finally:
         xvfb.terminate()
         xvfb.wait()
-    ratios = sorted(p / b for p, b in zip(runs["program"], runs["bare"]))
-    median_program = statistics.median(runs["program"])
-    median_bare = statistics.median(runs["bare"])
-    median_ratio = statistics.median(ratios)
-    print(f"start to the mapped window, {pairs} alternated pairs (medians): "
-          f"program {median_program:.0f} ms, bare Qt window {median_bare:.0f} ms")
-    print(f"program / bare window: median {median_ratio:.2f}, spread {ratios[0]:.2f} to "
-          f"{ratios[-1]:.2f} (goal: median <= 1.15)")
+    report(runs, pairs)
     if earlier:
-        earlier_ratios = sorted(e / b for e, b in zip(runs["earlier"], runs["bare"]))
-        against_earlier = sorted(p / e for p, e in zip(runs["program"], runs["earlier"]))
+        earlier_ratios = ratios(runs["earlier"], runs["bare"])
+        against_earlier = ratios(runs["program"], runs["earlier"])
         print(f"earlier build: median {statistics.median(runs['earlier']):.0f} ms, / bare window: "
               f"median {statistics.median(earlier_ratios):.2f}, spread {earlier_ratios[0]:.2f} to "
               f"{earlier_ratios[-1]:.2f}")

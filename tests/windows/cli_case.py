@@ -14,7 +14,6 @@ in that code page, while the list lines stay ASCII.
 import os
 import shutil
 import stat
-import subprocess
 import sys
 import tempfile
 import unittest
@@ -33,17 +32,6 @@ CODE_PAGE = "gbk"
 
 def run(args, cwd=None):
     return SESSION.run(PROGRAM, *args, cwd=cwd, env=CHINESE)
-
-
-def chinese_locale(folder):
-    """The environment that has Wine run a program under zh_CN.UTF-8, made
-    into `folder` (few systems have it generated)."""
-    made = subprocess.run(["localedef", "-i", "zh_CN", "-f", "UTF-8",
-                           os.path.join(folder, "zh_CN.UTF-8")], capture_output=True, timeout=120)
-    if made.returncode != 0 or not os.path.isdir(os.path.join(folder, "zh_CN.UTF-8")):
-        sys.exit("localedef cannot make zh_CN.UTF-8 (package locales): "
-                 + made.stderr.decode(errors="replace")[-300:])
-    return dict(os.environ, VELQUIN_WINE_LOCALE="zh_CN.UTF-8", LOCPATH=folder)
 
 
 def read(path):
@@ -175,7 +163,7 @@ class CodePage(unittest.TestCase):
 if __name__ == "__main__":
     SESSION = wine.from_arguments()
     LOCALES = tempfile.TemporaryDirectory(prefix="velquin-locales-")
-    CHINESE = chinese_locale(LOCALES.name)
+    CHINESE = wine.chinese_locale(LOCALES.name)
     PROGRAM = os.path.abspath(sys.argv.pop(1))
     if len(sys.argv) > 1:
         cli_test.DOMAIN = sys.argv.pop(1)

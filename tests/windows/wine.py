@@ -54,6 +54,18 @@ class Wine:
         subprocess.run(["wineserver", "-w"], env=env, timeout=120)
 
 
+def chinese_locale(folder):
+    """The environment that has Wine run a program as on a Simplified Chinese
+    Windows (ANSI code page 936): zh_CN.UTF-8, made into `folder` (few systems
+    have it generated)."""
+    made = subprocess.run(["localedef", "-i", "zh_CN", "-f", "UTF-8",
+                           os.path.join(folder, "zh_CN.UTF-8")], capture_output=True, timeout=120)
+    if made.returncode != 0 or not os.path.isdir(os.path.join(folder, "zh_CN.UTF-8")):
+        sys.exit("localedef cannot make zh_CN.UTF-8 (package locales): "
+                 + made.stderr.decode(errors="replace")[-300:])
+    return dict(os.environ, VELQUIN_WINE_LOCALE="zh_CN.UTF-8", LOCPATH=folder)
+
+
 def windows_path(unix_path):
     """How a Windows program names a Linux path: through Wine's drive Z:."""
     return "Z:" + os.path.abspath(unix_path).replace("/", "\\")
