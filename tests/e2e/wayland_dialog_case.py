@@ -208,6 +208,21 @@ def case(executable, desk, folder):
                                for row in shot.rows[top:top + height]]
         check(inside(after) != inside(cleared),
               "the window did not answer once the dialogs were closed")
+        # The save dialog and the message box are made once and shown again
+        # for each save: the second time they come in their frames as well.
+        desk.click(client_point(window, SAVE_NUMBERS_BUTTON))
+        shot, again = new_frame(desk, edge, [window])
+        check_caption_buttons(shot, again)
+        desk.click((again[0] + again[2] // 2, again[1] + CAPTION_HEIGHT // 2))
+        desk.key("Escape")
+        wait_gone(desk, edge, again)
+        desk.click(client_point(window, CLEAR_BUTTON))
+        desk.settled()
+        desk.click(client_point(window, CLEAR_BUTTON))
+        shot, message = new_frame(desk, edge, [window])
+        check_caption_buttons(shot, message)
+        desk.click(close_box(message))
+        wait_gone(desk, edge, message)
         check(app.poll() is None, f"the program ended with status {app.returncode}")
     finally:
         app.terminate()
