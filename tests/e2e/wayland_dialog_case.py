@@ -136,6 +136,27 @@ def close_box(box):
     return left + width - BORDER - 4 - 9, top + CAPTION_HEIGHT // 2
 
 
+def escape_through_caption(desk, edge, dialog):
+    """A click on the dialog's caption bar gives it the keyboard (where the
+    compositor gives it once another window is gone is its own choice); Esc
+    then cancels it."""
+    desk.click((dialog[0] + dialog[2] // 2, dialog[1] + CAPTION_HEIGHT // 2))
+    desk.key("Escape")
+    wait_gone(desk, edge, dialog)
+
+
+def close_message_of_an_empty_list(desk, edge, window):
+    """Clears the list twice: the second time a message says it is empty,
+    which comes in its frame and is closed by its close box."""
+    desk.click(client_point(window, CLEAR_BUTTON))
+    desk.settled()
+    desk.click(client_point(window, CLEAR_BUTTON))
+    shot, message = new_frame(desk, edge, [window])
+    check_caption_buttons(shot, message)
+    desk.click(close_box(message))
+    wait_gone(desk, edge, message)
+
+
 def case(executable, desk, folder):
     desktop = None
     deadline = time.monotonic() + 20
@@ -186,18 +207,10 @@ def case(executable, desk, folder):
             check(f.read() == b"earlier\r\n", "the file was replaced although No is the default")
         # Where the compositor gives the keyboard once the question is gone is
         # its own choice; a click on the dialog's caption bar gives it back.
-        desk.click((dialog[0] + dialog[2] // 2, dialog[1] + CAPTION_HEIGHT // 2))
-        desk.key("Escape")
-        wait_gone(desk, edge, dialog)
+        escape_through_caption(desk, edge, dialog)
 
         # Cleared twice: the second time a message says the list is empty.
-        desk.click(client_point(window, CLEAR_BUTTON))
-        desk.settled()
-        desk.click(client_point(window, CLEAR_BUTTON))
-        shot, message = new_frame(desk, edge, [window])
-        check_caption_buttons(shot, message)
-        desk.click(close_box(message))
-        wait_gone(desk, edge, message)
+        close_message_of_an_empty_list(desk, edge, window)
 
         # The window answers again: a new run fills the cleared list.
         cleared = desk.settled()
@@ -213,16 +226,8 @@ def case(executable, desk, folder):
         desk.click(client_point(window, SAVE_NUMBERS_BUTTON))
         shot, again = new_frame(desk, edge, [window])
         check_caption_buttons(shot, again)
-        desk.click((again[0] + again[2] // 2, again[1] + CAPTION_HEIGHT // 2))
-        desk.key("Escape")
-        wait_gone(desk, edge, again)
-        desk.click(client_point(window, CLEAR_BUTTON))
-        desk.settled()
-        desk.click(client_point(window, CLEAR_BUTTON))
-        shot, message = new_frame(desk, edge, [window])
-        check_caption_buttons(shot, message)
-        desk.click(close_box(message))
-        wait_gone(desk, edge, message)
+        escape_through_caption(desk, edge, again)
+        close_message_of_an_empty_list(desk, edge, window)
         check(app.poll() is None, f"the program ended with status {app.returncode}")
     finally:
         app.terminate()
