@@ -1,6 +1,6 @@
 #include "app/ApplicationIdentity.h"
 
-#include "generation/ProgramIdentity.h"
+#include "program/ProgramIdentity.h"
 
 #include <QGuiApplication>
 

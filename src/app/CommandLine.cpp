@@ -1,8 +1,8 @@
 #include "app/CommandLine.h"
 
-#include "generation/CommandLineParser.h"
-#include "generation/CoreMessages.h"
-#include "generation/ProgramIdentity.h"
+#include "program/CommandLineParser.h"
+#include "program/CoreMessages.h"
+#include "program/ProgramIdentity.h"
 #include "ui/WindowTexts.h"
 
 #include <algorithm>

@@ -2,11 +2,11 @@
 
 #include "app/Bindings.h"
 #include "app/EventLayer.h"
-#include "generation/ProgramIdentity.h"
 #include "generation/RunController.h"
 #include "media/MediaAssets.h"
 #include "media/RippleEffect.h"
 #include "media/SoundOutput.h"
+#include "program/ProgramIdentity.h"
 #include "ui/LoadingSplash.h"
 #include "ui/MainWindow.h"
 #include "ui/PictureBox.h"

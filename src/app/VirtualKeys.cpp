@@ -1,6 +1,6 @@
 #include "app/VirtualKeys.h"
 
-#include "generation/VirtualKeyCodes.h"
+#include "app/VirtualKeyCodes.h"
 
 #include <QKeyEvent>
 

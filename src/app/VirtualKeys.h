@@ -6,7 +6,7 @@
 class QKeyEvent;
 
 // Key codes and modifier bits as the key-pressed event delivers them
-// (generation/VirtualKeyCodes.h), built from Qt's key and modifiers, so that
+// (app/VirtualKeyCodes.h), built from Qt's key and modifiers, so that
 // keys made up by tests (which carry no native codes) come out the same as
 // real ones.
 namespace VirtualKeys {

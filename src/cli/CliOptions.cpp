@@ -1,8 +1,8 @@
 #include "cli/CliOptions.h"
 
 #include "cli/CliTexts.h"
-#include "generation/CommandLineParser.h"
-#include "generation/CoreMessages.h"
+#include "program/CommandLineParser.h"
+#include "program/CoreMessages.h"
 
 #include <QStringList>
 

@@ -3,7 +3,7 @@
 #include "export/LineEnding.h"
 #include "export/SaveKind.h"
 #include "export/SavePath.h"
-#include "generation/CommandLineParser.h"
+#include "program/CommandLineParser.h"
 
 #include <QList>
 #include <QString>

@@ -12,8 +12,8 @@
 #include "export/SaveOutcome.h"
 #include "export/SavePath.h"
 #include "export/SaveWriter.h"
-#include "generation/ProgramIdentity.h"
 #include "generation/RunRequest.h"
+#include "program/ProgramIdentity.h"
 
 #include <cstddef>
 #include <utility>

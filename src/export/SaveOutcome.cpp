@@ -1,6 +1,6 @@
 #include "export/SaveOutcome.h"
 
-#include "generation/CoreMessages.h"
+#include "program/CoreMessages.h"
 
 namespace {
 

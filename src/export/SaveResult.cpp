@@ -1,6 +1,6 @@
 #include "export/SaveResult.h"
 
-#include "generation/CoreMessages.h"
+#include "program/CoreMessages.h"
 
 QString SaveResult::Message() const {
     QString message = SaveFailureMessage(outcome_);

@@ -1,8 +1,8 @@
 #include "generation/RunRequest.h"
 
-#include "generation/CoreMessages.h"
 #include "generation/NumberRules.h"
 #include "generation/ResultStore.h"
+#include "program/CoreMessages.h"
 
 #include <utility>
 

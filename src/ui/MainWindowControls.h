@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dashboard/DashboardFormats.h"
-#include "generation/CoreMessages.h"
+#include "program/CoreMessages.h"
 #include "ui/Control.h"
 #include "ui/ControlLayout.h"
 #include "ui/ControlNames.h"

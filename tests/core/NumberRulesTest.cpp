@@ -1,6 +1,6 @@
 #include "generation/NumberRules.h"
 
-#include "generation/CoreMessages.h"
+#include "program/CoreMessages.h"
 
 #include <gtest/gtest.h>
 

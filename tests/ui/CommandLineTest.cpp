@@ -1,7 +1,7 @@
 #include "ProgramFacts.h"
 #include "app/ApplicationIdentity.h"
 #include "app/CommandLine.h"
-#include "generation/ProgramIdentity.h"
+#include "program/ProgramIdentity.h"
 
 #include <QGuiApplication>
 

@@ -1,6 +1,6 @@
 #include "app/SystemRunningMark.h"
 
-#include "generation/ProgramIdentity.h"
+#include "program/ProgramIdentity.h"
 
 #include <QString>
 

@@ -1,5 +1,5 @@
-#include "generation/NumberKeyFilter.h"
-#include "generation/VirtualKeyCodes.h"
+#include "app/NumberKeyFilter.h"
+#include "app/VirtualKeyCodes.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "generation/CoreMessages.h"
+#include "program/CoreMessages.h"
 
 QString DigitCountText(int count) {
     return u"已输入" + QString::number(count) + u"位";

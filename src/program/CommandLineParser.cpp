@@ -1,4 +1,4 @@
-#include "generation/CommandLineParser.h"
+#include "program/CommandLineParser.h"
 
 #include <utility>
 

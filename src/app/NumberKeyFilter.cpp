@@ -1,7 +1,7 @@
-#include "generation/NumberKeyFilter.h"
+#include "app/NumberKeyFilter.h"
 
+#include "app/VirtualKeyCodes.h"
 #include "generation/NumberRules.h"
-#include "generation/VirtualKeyCodes.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "generation/ProgramIdentity.h"
+#include "program/ProgramIdentity.h"
 
 #include "ProgramIdentityValues.h"
 

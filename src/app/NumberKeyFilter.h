@@ -4,7 +4,7 @@
 
 // Decides what a number box does with a key that goes down in it. Keys arrive
 // as Windows virtual-key codes (keypad digits already as the main-row digits
-// 48 to 57) with the modifier bits of the event layer (generation/VirtualKeyCodes.h).
+// 48 to 57) with the modifier bits of the event layer (app/VirtualKeyCodes.h).
 class NumberKeyFilter {
 public:
     enum class Decision {
