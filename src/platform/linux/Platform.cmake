@@ -7,7 +7,7 @@ set(posix_dir ${CMAKE_CURRENT_LIST_DIR}/../posix)
 set(VELQUIN_PLATFORM_CORE_SOURCES
     ${posix_dir}/PosixErrorOutcome.cpp
     ${posix_dir}/PosixFileSizeLimit.cpp
-    ${posix_dir}/PosixSavePaths.cpp
+    ${posix_dir}/PosixSystemPaths.cpp
     ${posix_dir}/PosixSystemNames.cpp
     ${posix_dir}/SystemTick.cpp
     ${linux_dir}/ExtendedAttributes.cpp ${linux_dir}/ExtendedAttributes.h
@@ -23,12 +23,12 @@ set(VELQUIN_PLATFORM_CLI_SOURCES
 set(VELQUIN_PLATFORM_CLI_LIBS)
 set(VELQUIN_PLATFORM_CLI_PROGRAM_SOURCES)
 set(VELQUIN_PLATFORM_UI_SOURCES ${linux_dir}/LinuxLayoutFont.cpp ${posix_dir}/PlainFixedFrame.cpp
-    ${posix_dir}/QtFileDialogChoice.cpp
+    ${posix_dir}/NoSystemFileDialog.cpp
     ${posix_dir}/DeviceSettingsFolder.cpp)
 set(VELQUIN_PLATFORM_UI_LIBS)
 set(VELQUIN_PLATFORM_MEDIA_LIBS)
 # The shared Qt loads its plugins at run time.
-set(VELQUIN_PLATFORM_APP_SOURCES ${posix_dir}/NoRunningMark.cpp)
+set(VELQUIN_PLATFORM_APP_SOURCES ${posix_dir}/NoSystemRunningMark.cpp)
 set(VELQUIN_PLATFORM_APP_PLUGINS)
 
 find_package(PkgConfig QUIET)

@@ -18,7 +18,7 @@ set(VELQUIN_PLATFORM_CORE_SOURCES
     ${windows_dir}/WindowsErrorOutcome.cpp
     ${windows_dir}/WindowsFileSizeLimit.cpp
     ${windows_dir}/WindowsReplacementFile.cpp ${windows_dir}/WindowsReplacementFile.h
-    ${windows_dir}/WindowsSavePaths.cpp
+    ${windows_dir}/WindowsSystemPaths.cpp
     ${windows_dir}/WindowsSystemNames.cpp)
 set(VELQUIN_PLATFORM_CLI_SOURCES
     ${windows_dir}/InterruptSignals.cpp
@@ -31,7 +31,7 @@ set(VELQUIN_PLATFORM_MEDIA_SOURCES
 set(VELQUIN_PLATFORM_MEDIA_LIBS winmm)
 set(VELQUIN_PLATFORM_UI_SOURCES
     ${windows_dir}/DeviceSettingsFolder.cpp
-    ${windows_dir}/WindowsFileDialogChoice.cpp
+    ${windows_dir}/WindowsSystemFileDialog.cpp
     ${windows_dir}/WindowsFixedFrame.cpp
     ${windows_dir}/WindowsStartupWarmup.cpp
     ${windows_dir}/WindowsLayoutFont.cpp
@@ -69,7 +69,7 @@ function(velquin_windows_resources out file_name internal_name description windo
     set(${out} ${${out}} ${windows_generated}/${internal_name}.rc PARENT_SCOPE)
 endfunction()
 # The mark the installer looks for while the window program runs.
-set(VELQUIN_PLATFORM_APP_SOURCES ${windows_dir}/WindowsRunningMark.cpp)
+set(VELQUIN_PLATFORM_APP_SOURCES ${windows_dir}/WindowsSystemRunningMark.cpp)
 velquin_windows_resources(VELQUIN_PLATFORM_APP_SOURCES
     velquin.exe velquin "${VELQUIN_PROGRAM_NAME} QQ邮箱地址列表生成器" ON)
 velquin_windows_resources(VELQUIN_PLATFORM_CLI_PROGRAM_SOURCES
