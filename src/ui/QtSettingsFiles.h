@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QString>
-
 // Qt's widgets keep state between runs in a settings file of Qt's own: the
 // file dialog writes its folder history, last folder, shortcuts and column
 // widths there whenever one closes. The program keeps nothing between runs
@@ -9,8 +7,3 @@
 // for writing, are sent where no file can be made. Call it before any window
 // exists.
 void KeepNoQtSettingsFiles();
-
-// A folder that cannot exist and cannot be made, by any user: Qt's settings
-// files are looked for and written beneath it, so none is found and none is
-// written. Each platform names its own.
-QString FolderThatCannotBeMade();

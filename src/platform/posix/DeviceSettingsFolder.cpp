@@ -1,6 +1,6 @@
-#include "ui/QtSettingsFiles.h"
+#include "ui/DeviceSettingsFolder.h"
 
 // A device, never a folder: nothing can be made beneath it, not even by root.
-QString FolderThatCannotBeMade() {
+QString DeviceSettingsFolder() {
     return QStringLiteral("/dev/null");
 }

@@ -1,6 +1,6 @@
-#include "ui/QtSettingsFiles.h"
+#include "ui/DeviceSettingsFolder.h"
 
 // The null device of the Win32 device namespace: no folder can be made in it.
-QString FolderThatCannotBeMade() {
+QString DeviceSettingsFolder() {
     return QStringLiteral("//./NUL");
 }
