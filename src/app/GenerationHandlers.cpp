@@ -42,7 +42,7 @@ void GenerationHandlers::StartRun() {
     const RunRequest request =
         RunRequest::Check(ui_.startBox->text(), ui_.endBox->text(), store_.RemainingCapacity());
     if (!request.Passed()) {
-        ShowMessageAndReturnTo(request.Message(), BoxOf(request.FaultyBox()));
+        ShowMessageAndReturnTo(request.Message(), BoxOf(request.FaultyNumber()));
         return;
     }
     // A listener hears the dashboard about once a second during the run,
@@ -53,7 +53,7 @@ void GenerationHandlers::StartRun() {
     if (result != RunController::StartResult::Started) {
         dashboard_.PaceAnnouncements(std::chrono::milliseconds{0});
         const Refusal refusal = RefusalOf(result, request, store_.RemainingCapacity());
-        ShowMessageAndReturnTo(refusal.message, BoxOf(refusal.box));
+        ShowMessageAndReturnTo(refusal.message, BoxOf(refusal.number));
         return;
     }
     runStartedOnce_ = true;
@@ -69,30 +69,30 @@ GenerationHandlers::Refusal GenerationHandlers::RefusalOf(RunController::StartRe
     using Result = RunController::StartResult;
     switch (result) {
         case Result::NotIdle:
-            return {WindowTexts::kRunNotEndedMessage.toString(), RunRequest::Box::None};
+            return {WindowTexts::kRunNotEndedMessage.toString(), RunRequest::Number::None};
         case Result::InvalidRange:
-            return {kRangeRuleMessage.toString(), RunRequest::Box::End};
+            return {kRangeRuleMessage.toString(), RunRequest::Number::End};
         case Result::NoRoom: {
             const RunRequest noRoom = RunRequest::NoRoomFor(request.Start(), remainingRows);
-            return {noRoom.Message(), noRoom.FaultyBox()};
+            return {noRoom.Message(), noRoom.FaultyNumber()};
         }
         case Result::WorkerNotStarted:
-            return {WindowTexts::kWorkerFailedMessage.toString(), RunRequest::Box::None};
+            return {WindowTexts::kWorkerFailedMessage.toString(), RunRequest::Number::None};
         case Result::ShutDown:
-            return {WindowTexts::kClosingMessage.toString(), RunRequest::Box::None};
+            return {WindowTexts::kClosingMessage.toString(), RunRequest::Number::None};
         case Result::Started:
             break;
     }
     return {};
 }
 
-QLineEdit* GenerationHandlers::BoxOf(RunRequest::Box box) const {
-    switch (box) {
-        case RunRequest::Box::Start:
+QLineEdit* GenerationHandlers::BoxOf(RunRequest::Number number) const {
+    switch (number) {
+        case RunRequest::Number::Start:
             return ui_.startBox;
-        case RunRequest::Box::End:
+        case RunRequest::Number::End:
             return ui_.endBox;
-        case RunRequest::Box::None:
+        case RunRequest::Number::None:
             break;
     }
     return nullptr;

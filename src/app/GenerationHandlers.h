@@ -39,10 +39,10 @@ public:
                        RunController& run, UserPrompts& prompts, Prompts voice);
 
     // What the user is told when the run controller refuses a checked range,
-    // and the box that gets the focus back (Box::None: neither).
+    // and the number whose box gets the focus back (Number::None: neither).
     struct Refusal {
         QString message;
-        RunRequest::Box box;
+        RunRequest::Number number;
     };
     static Refusal RefusalOf(RunController::StartResult result, const RunRequest& request,
                              std::int64_t remainingRows);
@@ -63,7 +63,7 @@ private:
     void UpdateButtons();
     bool FilterKey(QLineEdit& box, int keyCode, int modifiers, const QString& text);
     void ShowMessageAndReturnTo(const QString& message, QLineEdit* box);
-    QLineEdit* BoxOf(RunRequest::Box box) const;
+    QLineEdit* BoxOf(RunRequest::Number number) const;
     void ShowStatus(const QString& text);
 
     QWidget& window_;

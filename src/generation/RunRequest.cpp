@@ -6,7 +6,8 @@
 
 #include <utility>
 
-RunRequest::RunRequest(Box box, QString message) : box_(box), message_(std::move(message)) {}
+RunRequest::RunRequest(Number faultyNumber, QString message)
+    : faultyNumber_(faultyNumber), message_(std::move(message)) {}
 
 RunRequest::RunRequest(std::int64_t start, std::int64_t end) : start_(start), end_(end) {}
 
@@ -23,21 +24,21 @@ RunRequest RunRequest::CheckRange(QStringView startText, QStringView endText) {
     const QStringView start = startText.trimmed();
     const QStringView end = endText.trimmed();
     if (start.size() > kMaxAccountDigits) {
-        return {Box::Start, kTooManyDigitsMessage.toString()};
+        return {Number::Start, kTooManyDigitsMessage.toString()};
     }
     if (end.size() > kMaxAccountDigits) {
-        return {Box::End, kTooManyDigitsMessage.toString()};
+        return {Number::End, kTooManyDigitsMessage.toString()};
     }
     const auto startValue = ParseAccountNumber(start);
     if (!startValue) {
-        return {Box::Start, kNumberRuleMessage.toString()};
+        return {Number::Start, kNumberRuleMessage.toString()};
     }
     const auto endValue = ParseAccountNumber(end);
     if (!endValue) {
-        return {Box::End, kNumberRuleMessage.toString()};
+        return {Number::End, kNumberRuleMessage.toString()};
     }
     if (!CheckNumberRange(start, end)) {
-        return {Box::End, kRangeRuleMessage.toString()};
+        return {Number::End, kRangeRuleMessage.toString()};
     }
     return {*startValue, *endValue};
 }
@@ -47,8 +48,8 @@ std::int64_t RunRequest::RowCount() const {
 }
 
 RunRequest RunRequest::NoRoomFor(std::int64_t start, std::int64_t remainingRows) {
-    const Box box = remainingRows > 0 ? Box::End : Box::None;
-    return {box, NoRoomMessage(start, remainingRows)};
+    const Number faultyNumber = remainingRows > 0 ? Number::End : Number::None;
+    return {faultyNumber, NoRoomMessage(start, remainingRows)};
 }
 
 QString NoRoomMessage(std::int64_t start, std::int64_t remainingRows) {

@@ -5,13 +5,15 @@
 
 #include <cstdint>
 
-// The check made when a run is asked for, in this order: a box longer than
-// twelve characters, the number rule for the start box, then for the end box,
-// the range rule, and last whether the list has room for every row of the range.
+// The check made when a run is asked for, in this order: a text longer than
+// twelve characters, the number rule for the start number, then for the end
+// number, the range rule, and last whether the list has room for every row of
+// the range.
 class RunRequest {
 public:
-    // The box the user goes back to; None when the fault is not one box's.
-    enum class Box { None, Start, End };
+    // The number of the range that the user goes back to; None when the fault
+    // is not one number's.
+    enum class Number { None, Start, End };
 
     // Spaces around each text are removed first. `remainingRows` is how many
     // more rows the result list can take.
@@ -24,7 +26,7 @@ public:
 
     // Every fault has its own message, so a request without one has passed.
     bool Passed() const { return message_.isEmpty(); }
-    Box FaultyBox() const { return box_; }
+    Number FaultyNumber() const { return faultyNumber_; }
     // The text to show; empty when the check passed.
     const QString& Message() const { return message_; }
     // The parsed range; valid when the check passed.
@@ -33,10 +35,10 @@ public:
     std::int64_t RowCount() const;
 
 private:
-    RunRequest(Box box, QString message);
+    RunRequest(Number faultyNumber, QString message);
     RunRequest(std::int64_t start, std::int64_t end);
 
-    Box box_ = Box::None;
+    Number faultyNumber_ = Number::None;
     QString message_;
     std::int64_t start_ = 0;
     std::int64_t end_ = -1;

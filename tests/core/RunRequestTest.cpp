@@ -8,7 +8,7 @@
 
 namespace {
 
-using Box = RunRequest::Box;
+using Number = RunRequest::Number;
 
 constexpr std::int64_t kRoomForAll = ResultStore::kMaxRows;
 
@@ -16,29 +16,29 @@ TEST(RunRequest, FaultsAreFoundInClickOrder) {
     const struct {
         const char16_t* start;
         const char16_t* end;
-        Box box;
+        Number number;
         QStringView message;
     } cases[] = {
-        // A box over twelve characters wins over every other fault, start box first.
-        {u"1234567890123", u"", Box::Start, kTooManyDigitsMessage},
-        {u"", u"1234567890123", Box::End, kTooManyDigitsMessage},
-        {u"abcdefghijklm", u"12", Box::Start, kTooManyDigitsMessage},
-        // Then the number rule, start box before end box.
-        {u"", u"12346", Box::Start, kNumberRuleMessage},
-        {u"", u"", Box::Start, kNumberRuleMessage},
-        {u"12345", u"1234", Box::End, kNumberRuleMessage},
-        {u"12a45", u"12346", Box::Start, kNumberRuleMessage},
-        {u"12 45", u"12346", Box::Start, kNumberRuleMessage},
+        // A text over twelve characters wins over every other fault, the start number's first.
+        {u"1234567890123", u"", Number::Start, kTooManyDigitsMessage},
+        {u"", u"1234567890123", Number::End, kTooManyDigitsMessage},
+        {u"abcdefghijklm", u"12", Number::Start, kTooManyDigitsMessage},
+        // Then the number rule, start number before end number.
+        {u"", u"12346", Number::Start, kNumberRuleMessage},
+        {u"", u"", Number::Start, kNumberRuleMessage},
+        {u"12345", u"1234", Number::End, kNumberRuleMessage},
+        {u"12a45", u"12346", Number::Start, kNumberRuleMessage},
+        {u"12 45", u"12346", Number::Start, kNumberRuleMessage},
         // Then the range rule.
-        {u"12345", u"12345", Box::End, kRangeRuleMessage},
-        {u"100000", u"99999", Box::End, kRangeRuleMessage},
+        {u"12345", u"12345", Number::End, kRangeRuleMessage},
+        {u"100000", u"99999", Number::End, kRangeRuleMessage},
     };
     for (const auto& c : cases) {
         const RunRequest request = RunRequest::Check(c.start, c.end, kRoomForAll);
         const std::string where = QStringView(c.start).toString().toStdString() + " / " +
                                   QStringView(c.end).toString().toStdString();
         EXPECT_FALSE(request.Passed()) << where;
-        EXPECT_EQ(request.FaultyBox(), c.box) << where;
+        EXPECT_EQ(request.FaultyNumber(), c.number) << where;
         EXPECT_EQ(request.Message(), c.message) << where;
     }
 }
@@ -82,7 +82,7 @@ TEST(RunRequest, RangeLargerThanTheRoomLeftIsRefused) {
 
     const RunRequest refused = RunRequest::Check(u"10000", u"10009", 9);
     EXPECT_FALSE(refused.Passed());
-    EXPECT_EQ(refused.FaultyBox(), Box::End);
+    EXPECT_EQ(refused.FaultyNumber(), Number::End);
     EXPECT_EQ(refused.Message(),
               QStringView(u"对不起，列表最多还能添加9行，结束号码最大为10008，请返回修改！"));
 
@@ -100,7 +100,7 @@ TEST(RunRequest, RangeLargerThanTheRoomLeftIsRefused) {
 TEST(RunRequest, FullListIsReportedAsFull) {
     const RunRequest request = RunRequest::Check(u"10000", u"10001", 0);
     EXPECT_FALSE(request.Passed());
-    EXPECT_EQ(request.FaultyBox(), Box::None);
+    EXPECT_EQ(request.FaultyNumber(), Number::None);
     EXPECT_TRUE(request.Message().startsWith(u"\u5BF9\u4E0D\u8D77\uFF0C"));
     EXPECT_EQ(request.Message(), NoRoomMessage(10000, 0));
     EXPECT_NE(request.Message(), NoRoomMessage(10000, 1));

@@ -113,25 +113,25 @@ TEST_F(GenerationFlowTest, ARangeTooBigForTheListIsRefusedBeforeTheRun) {
 
 TEST(GenerationHandlers, EachRefusalOfTheRunControllerHasItsOwnMessage) {
     using Result = RunController::StartResult;
-    using Box = RunRequest::Box;
+    using Number = RunRequest::Number;
     const RunRequest request = RunRequest::Check(u"10000", u"10010", ResultStore::kMaxRows);
     ASSERT_TRUE(request.Passed());
     const struct {
         Result result;
         QString message;
-        Box box;
+        Number number;
     } cases[] = {
-        {Result::NotIdle, WindowTexts::kRunNotEndedMessage.toString(), Box::None},
-        {Result::InvalidRange, kRangeRuleMessage.toString(), Box::End},
-        {Result::NoRoom, NoRoomMessage(10000, 5), Box::End},
-        {Result::WorkerNotStarted, WindowTexts::kWorkerFailedMessage.toString(), Box::None},
-        {Result::ShutDown, WindowTexts::kClosingMessage.toString(), Box::None},
+        {Result::NotIdle, WindowTexts::kRunNotEndedMessage.toString(), Number::None},
+        {Result::InvalidRange, kRangeRuleMessage.toString(), Number::End},
+        {Result::NoRoom, NoRoomMessage(10000, 5), Number::End},
+        {Result::WorkerNotStarted, WindowTexts::kWorkerFailedMessage.toString(), Number::None},
+        {Result::ShutDown, WindowTexts::kClosingMessage.toString(), Number::None},
     };
     QStringList seen;
     for (const auto& c : cases) {
         const auto refusal = GenerationHandlers::RefusalOf(c.result, request, 5);
         EXPECT_EQ(refusal.message, c.message) << static_cast<int>(c.result);
-        EXPECT_EQ(refusal.box, c.box) << static_cast<int>(c.result);
+        EXPECT_EQ(refusal.number, c.number) << static_cast<int>(c.result);
         EXPECT_FALSE(seen.contains(refusal.message)) << static_cast<int>(c.result);
         seen.append(refusal.message);
     }
