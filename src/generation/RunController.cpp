@@ -2,6 +2,7 @@
 
 #include "generation/NumberRules.h"
 #include "generation/ResultStore.h"
+#include "generation/SystemTick.h"
 
 #include <system_error>
 #include <utility>

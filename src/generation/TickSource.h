@@ -7,7 +7,3 @@
 // The run reads it from the window's thread and from its worker, so a source
 // must be safe to call from any thread.
 using TickSource = std::function<std::uint32_t()>;
-
-// The system's tick: GetTickCount on Windows, elsewhere a steady clock in
-// milliseconds cut to 32 bits.
-std::uint32_t SystemTickCount();

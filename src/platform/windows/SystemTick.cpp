@@ -1,4 +1,4 @@
-#include "generation/TickSource.h"
+#include "generation/SystemTick.h"
 
 #include <windows.h>
 
