@@ -7,6 +7,7 @@
 #include "cli/StandardStreams.h"
 #include "cli/StreamOutput.h"
 #include "cli/TerminalProgress.h"
+#include "export/ErrorOutcome.h"
 #include "export/FileSizeLimit.h"
 #include "export/LineFormatter.h"
 #include "export/SaveOutcome.h"

@@ -27,11 +27,6 @@ enum class SaveOutcome {
     PartlyWritten,
 };
 
-// The outcome for an error code that the system returned while a save opened,
-// wrote or replaced its file: errno on POSIX systems, GetLastError's code on
-// Windows.
-SaveOutcome OutcomeOfSystemError(int error);
-
 // The message for a failed save, kSaveFailedMessage and the reason (for
 // NotDurable, a message of its own); empty for Saved and Cancelled, which are
 // not failures.

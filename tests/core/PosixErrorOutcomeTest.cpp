@@ -1,5 +1,5 @@
 // The failure reason for each errno of a POSIX system.
-#include "export/SaveOutcome.h"
+#include "export/ErrorOutcome.h"
 
 #include <gtest/gtest.h>
 

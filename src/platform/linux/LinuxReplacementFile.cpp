@@ -1,6 +1,7 @@
 #include "platform/linux/LinuxReplacementFile.h"
 
 #include "export/AlignedBuffer.h"
+#include "export/ErrorOutcome.h"
 #include "export/SaveTarget.h"
 #include "platform/linux/ExtendedAttributes.h"
 #include "platform/linux/HiddenSaveNames.h"

@@ -1,5 +1,7 @@
 #include "export/SystemPaths.h"
 
+#include "export/ErrorOutcome.h"
+
 #include <QFile>
 #include <QStringList>
 

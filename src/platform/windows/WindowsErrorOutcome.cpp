@@ -1,4 +1,4 @@
-#include "export/SaveOutcome.h"
+#include "export/ErrorOutcome.h"
 
 #include "platform/windows/WindowsErrorCodes.h"
 

@@ -1,5 +1,6 @@
 #include "platform/windows/WindowsReplacementFile.h"
 
+#include "export/ErrorOutcome.h"
 #include "export/SaveTarget.h"
 
 #include <QDir>
