@@ -31,9 +31,9 @@ class SaveHandlers final : public QObject {
     Q_OBJECT
 public:
     struct Options {
-        // Lists of more bytes than this are written in the background. The
-        // program's: a list that may take long enough to be worth a progress
-        // dialog, half a second on a slow disk (2 MB/s, a USB stick).
+        // Lists of more bytes than this are written on a pool thread behind a
+        // progress dialog. The program keeps the default: such a list may take
+        // half a second on a slow disk (2 MB/s, a USB stick).
         std::int64_t backgroundSaveBytes = std::int64_t{1} << 20;
     };
 

@@ -30,8 +30,8 @@ public:
         Value value = Value::None;
 
         template <typename Id>
-        requires std::is_enum_v<Id>
         static Option Of(Id id, QStringList names, Value value = Value::None) {
+            static_assert(std::is_enum_v<Id>);
             return {.id = static_cast<int>(id), .names = std::move(names), .value = value};
         }
     };
@@ -53,8 +53,10 @@ public:
 
         // The option's id as the enum its Option was made with.
         template <typename Id>
-        requires std::is_enum_v<Id> Id OptionId()
-        const { return static_cast<Id>(id); }
+        Id OptionId() const {
+            static_assert(std::is_enum_v<Id>);
+            return static_cast<Id>(id);
+        }
     };
 
     explicit CommandLineParser(QList<Option> options);
