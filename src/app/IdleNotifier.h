@@ -11,12 +11,12 @@
 // called again in the same idle spell; one that returns false is left alone
 // until new events have arrived and the queue has run empty again.
 //
-// The queue running empty is seen through the event dispatcher's aboutToBlock,
-// once each time the thread is about to wait; no event is looked at on its
-// way. The calls themselves are posted to this object behind every other
-// event, so events that are already waiting are delivered first, and those
-// that arrive while a handler keeps asking for more are delivered between two
-// of its calls: an idle spell never holds up the event loop.
+// The queue running empty is seen through the event dispatcher's aboutToBlock;
+// no event is looked at on its way. The calls themselves are posted to this
+// object behind every other event, because some dispatchers (GLib's) say
+// they are about to wait before they deliver the events already waiting.
+// Events that arrive while a handler keeps asking for more are delivered
+// between two of its calls: an idle spell never holds up the event loop.
 class IdleNotifier final : public QObject {
     Q_OBJECT
 public:
