@@ -7,7 +7,8 @@
 #include "app/SaveHandlers.h"
 #include "app/ShellHandlers.h"
 
-AppAssembly::AppAssembly(const AppServices& services, ModuleState& module)
+AppAssembly::AppAssembly(const AppServices& services, const AppOptions& options,
+                         ModuleState& module)
     : store_(QString::fromLatin1(kMailDomain)),
       run_(store_),
       window_(std::make_unique<MainWindow>(store_)),
@@ -15,11 +16,11 @@ AppAssembly::AppAssembly(const AppServices& services, ModuleState& module)
           *window_, window_->Controls(), store_, run_, services.prompts,
           GenerationHandlers::Prompts{services.sound, services.assistiveTechnologyActive})),
       save_(std::make_unique<SaveHandlers>(*window_, *window_->Controls().saveDialog, store_, run_,
-                                           services.prompts)),
+                                           services.prompts, SaveHandlers::Options{})),
       shell_(std::make_unique<ShellHandlers>(
           *window_, events_, module.ripple, run_, services.sound,
           ShellHandlers::Options{
-              .showLoadingSplash = services.showLoadingSplash,
+              .showLoadingSplash = options.showLoadingSplash,
               .assistiveTechnologyActive = services.assistiveTechnologyActive})) {
     events_.Bind(*window_,
                  Bindings::MainWindowBindings(window_->Controls(), *shell_, *generation_, *save_));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/AppOptions.h"
 #include "app/AppServices.h"
 #include "app/EventLayer.h"
 #include "generation/ResultStore.h"
@@ -19,7 +20,7 @@ struct ModuleState;
 // one; tests make one per case with fake services.
 class AppAssembly {
 public:
-    AppAssembly(const AppServices& services, ModuleState& module);
+    AppAssembly(const AppServices& services, const AppOptions& options, ModuleState& module);
     // Closes the window if it is still open (so about to be destroyed has run)
     // before anything is taken down.
     ~AppAssembly();

@@ -10,7 +10,6 @@ class UserPrompts;
 struct AppServices {
     UserPrompts& prompts;
     SoundOutput& sound;
-    bool showLoadingSplash = true;
     // Whether assistive technology (a screen reader) is listening now; the
     // voice prompts keep quiet then, so as not to talk over it.
     std::function<bool()> assistiveTechnologyActive = [] { return false; };

@@ -41,7 +41,7 @@ int Application::Run() {
             AppServices{.prompts = prompts,
                         .sound = *sound,
                         .assistiveTechnologyActive = [] { return QAccessible::isActive(); }},
-            module);
+            AppOptions{.showLoadingSplash = true}, module);
     } catch (const std::exception& failure) {
         ReportStartFailure(failure.what());
         return EXIT_FAILURE;

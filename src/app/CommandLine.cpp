@@ -34,17 +34,21 @@ constexpr std::array kQtOptionsWithValue = {"platform",
                                             "stylesheet"};
 constexpr std::array kQtFlags = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
 
+// The window program's own options; Qt's are let through as they are.
+enum class Option { Help, Version, ForQt };
+
 CommandLineParser Parser() {
-    QList<CommandLineParser::Option> options = {
-        {.names = {QStringLiteral("help"), QStringLiteral("h")}},
-        {.names = {QStringLiteral("version"), QStringLiteral("v")}},
+    using Known = CommandLineParser::Option;
+    QList<Known> options = {
+        Known::Of(Option::Help, {QStringLiteral("help"), QStringLiteral("h")}),
+        Known::Of(Option::Version, {QStringLiteral("version"), QStringLiteral("v")}),
     };
     for (const char* name : kQtOptionsWithValue) {
-        options.append({.names = {QString::fromLatin1(name)},
-                        .value = CommandLineParser::Value::NextOrJoined});
+        options.append(Known::Of(Option::ForQt, {QString::fromLatin1(name)},
+                                 CommandLineParser::Value::NextOrJoined));
     }
     for (const char* name : kQtFlags) {
-        options.append({.names = {QString::fromLatin1(name)}});
+        options.append(Known::Of(Option::ForQt, {QString::fromLatin1(name)}));
     }
     return CommandLineParser(std::move(options));
 }
@@ -58,9 +62,9 @@ const Item* FirstOf(const QList<Item>& items, Item::Kind kind) {
     return found != items.end() ? &*found : nullptr;
 }
 
-bool HasOption(const QList<Item>& items, const QString& name) {
-    return std::ranges::any_of(items, [&name](const Item& item) {
-        return item.kind == Item::Kind::Option && item.name == name;
+bool HasOption(const QList<Item>& items, Option option) {
+    return std::ranges::any_of(items, [option](const Item& item) {
+        return item.kind == Item::Kind::Option && item.OptionId<Option>() == option;
     });
 }
 
@@ -75,10 +79,10 @@ std::optional<CommandLineReply> CommandLine::Read(const QStringList& arguments) 
     if (const Item* missing = FirstOf(items, Item::Kind::MissingValue)) {
         return Refusal(MissingValueMessage(missing->written));
     }
-    if (HasOption(items, QStringLiteral("help"))) {
+    if (HasOption(items, Option::Help)) {
         return CommandLineReply{Usage(), false, EXIT_SUCCESS};
     }
-    if (HasOption(items, QStringLiteral("version"))) {
+    if (HasOption(items, Option::Version)) {
         return CommandLineReply{VersionText(), false, EXIT_SUCCESS};
     }
     if (const Item* extra = FirstOf(items, Item::Kind::Positional)) {

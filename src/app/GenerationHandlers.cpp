@@ -1,6 +1,7 @@
 #include "app/GenerationHandlers.h"
 
 #include "app/NumberKeyFilter.h"
+#include "app/StartRefusal.h"
 #include "generation/NumberRules.h"
 #include "generation/ResultStore.h"
 #include "generation/RunController.h"
@@ -52,7 +53,7 @@ void GenerationHandlers::StartRun() {
     const RunController::StartResult result = run_.StartRun(request.Start(), request.End());
     if (result != RunController::StartResult::Started) {
         dashboard_.PaceAnnouncements(std::chrono::milliseconds{0});
-        const Refusal refusal = RefusalOf(result, request, store_.RemainingCapacity());
+        const StartRefusal refusal = StartRefusal::Of(result, request, store_.RemainingCapacity());
         ShowMessageAndReturnTo(refusal.message, BoxOf(refusal.number));
         return;
     }
@@ -61,29 +62,6 @@ void GenerationHandlers::StartRun() {
     ui_.pauseButton->setText(WindowTexts::kPauseButton.toString());
     UpdateButtons();
     ShowStatus(WindowTexts::kRunningStatus.toString());
-}
-
-GenerationHandlers::Refusal GenerationHandlers::RefusalOf(RunController::StartResult result,
-                                                          const RunRequest& request,
-                                                          std::int64_t remainingRows) {
-    using Result = RunController::StartResult;
-    switch (result) {
-        case Result::NotIdle:
-            return {WindowTexts::kRunNotEndedMessage.toString(), RunRequest::Number::None};
-        case Result::InvalidRange:
-            return {kRangeRuleMessage.toString(), RunRequest::Number::End};
-        case Result::NoRoom: {
-            const RunRequest noRoom = RunRequest::NoRoomFor(request.Start(), remainingRows);
-            return {noRoom.Message(), noRoom.FaultyNumber()};
-        }
-        case Result::WorkerNotStarted:
-            return {WindowTexts::kWorkerFailedMessage.toString(), RunRequest::Number::None};
-        case Result::ShutDown:
-            return {WindowTexts::kClosingMessage.toString(), RunRequest::Number::None};
-        case Result::Started:
-            break;
-    }
-    return {};
 }
 
 QLineEdit* GenerationHandlers::BoxOf(RunRequest::Number number) const {

@@ -38,15 +38,6 @@ public:
     GenerationHandlers(QWidget& window, const MainWindowControls& ui, ResultStore& store,
                        RunController& run, UserPrompts& prompts, Prompts voice);
 
-    // What the user is told when the run controller refuses a checked range,
-    // and the number whose box gets the focus back (Number::None: neither).
-    struct Refusal {
-        QString message;
-        RunRequest::Number number;
-    };
-    static Refusal RefusalOf(RunController::StartResult result, const RunRequest& request,
-                             std::int64_t remainingRows);
-
     void StartRun();
     void PauseOrContinueRun();
     void StopRun();

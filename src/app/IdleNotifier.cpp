@@ -10,38 +10,12 @@ namespace {
 
 const QEvent::Type kIdleCallEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
 
-// Notifications that Qt sends while objects are made, moved or deleted; they
-// are bookkeeping of the object tree, not events arriving from outside.
-bool IsObjectTreeNotice(QEvent::Type type) {
-    switch (type) {
-        case QEvent::ChildAdded:
-        case QEvent::ChildPolished:
-        case QEvent::ChildRemoved:
-        case QEvent::ParentAboutToChange:
-        case QEvent::ParentChange:
-        case QEvent::DynamicPropertyChange:
-        case QEvent::ThreadChange:
-            return true;
-        default:
-            return false;
-    }
-}
-
 }  // namespace
 
 IdleNotifier::IdleNotifier(QObject* parent) : QObject(parent) {
-    // Every event of the thread passes here first, so that an arriving event
-    // can end the idle spell.
-    QCoreApplication::instance()->installEventFilter(this);
     if (auto* dispatcher = QAbstractEventDispatcher::instance()) {
         connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this,
-                &IdleNotifier::OnQueueEmpty);
-    }
-}
-
-IdleNotifier::~IdleNotifier() {
-    if (auto* app = QCoreApplication::instance()) {
-        app->removeEventFilter(this);
+                &IdleNotifier::OnAboutToBlock);
     }
 }
 
@@ -55,24 +29,25 @@ void IdleNotifier::Remove(int id) {
     std::erase_if(entries_, [id](const Entry& entry) { return entry.id == id; });
 }
 
-bool IdleNotifier::eventFilter(QObject* watched, QEvent* event) {
-    // Events that a handler sends while it runs belong to its own work.
-    if (watched != this && !calling_ && !IsObjectTreeNotice(event->type())) {
-        eventsSinceSpell_ = true;
-    }
-    return false;
-}
-
-void IdleNotifier::OnQueueEmpty() {
-    if (callPosted_ || spellActive_ || !eventsSinceSpell_ || entries_.empty()) {
+void IdleNotifier::OnAboutToBlock() {
+    // A handler waiting in a modal loop of its own gets no idle call inside
+    // it; a call still posted is the spell going on.
+    if (calling_ || callPosted_) {
         return;
     }
-    StartSpell();
+    // The loop is back from the call that ended the spell, not from new
+    // events: it may wait now. The next time it is about to wait, something
+    // has woken it, and the queue has run empty after that.
+    if (spellJustEnded_) {
+        spellJustEnded_ = false;
+        return;
+    }
+    if (!entries_.empty()) {
+        StartSpell();
+    }
 }
 
 void IdleNotifier::StartSpell() {
-    spellActive_ = true;
-    eventsSinceSpell_ = false;
     spellClock_.start();
     for (Entry& entry : entries_) {
         entry.declined = false;
@@ -90,11 +65,6 @@ void IdleNotifier::customEvent(QEvent* event) {
         return;
     }
     callPosted_ = false;
-    if (eventsSinceSpell_) {
-        // Something arrived: this spell is over; the next empty queue starts one.
-        spellActive_ = false;
-        return;
-    }
     CallHandlers();
 }
 
@@ -112,7 +82,7 @@ void IdleNotifier::CallHandlers() {
     if (anyWantsMore) {
         PostCall();
     } else {
-        spellActive_ = false;
+        spellJustEnded_ = true;
     }
 }
 

@@ -9,19 +9,20 @@
 // Raises idle: when the event queue has run empty, every registered handler
 // is called with the milliseconds since then. A handler that returns true is
 // called again in the same idle spell; one that returns false is left alone
-// until new events have arrived and the queue has run empty again. Any event
-// that arrives ends the spell.
+// until new events have arrived and the queue has run empty again.
 //
 // The queue running empty is seen through the event dispatcher's aboutToBlock;
-// the calls themselves are posted to this object, so an idle spell never
-// blocks the event loop.
+// no event is looked at on its way. The calls themselves are posted to this
+// object behind every other event, because some dispatchers (GLib's) say
+// they are about to wait before they deliver the events already waiting.
+// Events that arrive while a handler keeps asking for more are delivered
+// between two of its calls: an idle spell never holds up the event loop.
 class IdleNotifier final : public QObject {
     Q_OBJECT
 public:
     using Handler = std::function<bool(int msSinceQueueEmpty)>;
 
     explicit IdleNotifier(QObject* parent = nullptr);
-    ~IdleNotifier() override;
     IdleNotifier(const IdleNotifier&) = delete;
     IdleNotifier& operator=(const IdleNotifier&) = delete;
 
@@ -30,7 +31,6 @@ public:
     void Remove(int id);
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void customEvent(QEvent* event) override;
 
 private:
@@ -40,7 +40,7 @@ private:
         bool declined;
     };
 
-    void OnQueueEmpty();
+    void OnAboutToBlock();
     void StartSpell();
     void PostCall();
     void CallHandlers();
@@ -49,8 +49,9 @@ private:
     std::vector<Entry> entries_;
     int nextId_ = 1;
     QElapsedTimer spellClock_;
-    bool spellActive_ = false;
     bool callPosted_ = false;
-    bool eventsSinceSpell_ = true;
+    // The spell has just ended with the call that every handler declined: the
+    // next wait of the loop follows that call, not new events.
+    bool spellJustEnded_ = false;
     bool calling_ = false;
 };

@@ -16,8 +16,13 @@
 #include <utility>
 
 SaveHandlers::SaveHandlers(QWidget& window, SaveDialogComponent& dialog, const ResultStore& store,
-                           const RunController& run, UserPrompts& prompts)
-    : window_(window), dialog_(dialog), store_(store), run_(run), prompts_(prompts) {
+                           const RunController& run, UserPrompts& prompts, Options options)
+    : window_(window),
+      dialog_(dialog),
+      store_(store),
+      run_(run),
+      prompts_(prompts),
+      options_(options) {
     connect(&background_, &QFutureWatcherBase::finished, this, &SaveHandlers::FinishBackgroundSave);
 }
 
@@ -70,7 +75,7 @@ void SaveHandlers::Save(SaveKind kind) {
         Report(SaveOutcome::NameNotUsable);
         return;
     }
-    if (writer->TotalBytes() > backgroundSaveBytes_) {
+    if (writer->TotalBytes() > options_.backgroundSaveBytes) {
         SaveInBackground(std::move(*writer), *path);
         return;
     }

@@ -30,12 +30,15 @@ class SaveDialogComponent;
 class SaveHandlers final : public QObject {
     Q_OBJECT
 public:
-    // Lists of more bytes than this may take long enough to be worth a
-    // progress dialog: half a second on a slow disk (2 MB/s, a USB stick).
-    static constexpr std::int64_t kBackgroundSaveBytes = std::int64_t{1} << 20;
+    struct Options {
+        // Lists of more bytes than this are written on a pool thread behind a
+        // progress dialog. The program keeps the default: such a list may take
+        // half a second on a slow disk (2 MB/s, a USB stick).
+        std::int64_t backgroundSaveBytes = std::int64_t{1} << 20;
+    };
 
     SaveHandlers(QWidget& window, SaveDialogComponent& dialog, const ResultStore& store,
-                 const RunController& run, UserPrompts& prompts);
+                 const RunController& run, UserPrompts& prompts, Options options);
     // Cancels a save still running and waits for it: the earlier file stays as
     // it was.
     ~SaveHandlers() override;
@@ -47,7 +50,6 @@ public:
 
     // True while a long save runs behind its progress dialog.
     bool IsSaving() const { return saving_; }
-    void SetBackgroundSaveBytes(std::int64_t bytes) { backgroundSaveBytes_ = bytes; }
 
 private:
     void Save(SaveKind kind);
@@ -65,7 +67,7 @@ private:
     const RunController& run_;
     UserPrompts& prompts_;
     QString lastFolder_;  // folder of the previous save; the dialog opens there
-    std::int64_t backgroundSaveBytes_ = kBackgroundSaveBytes;
+    const Options options_;
     bool saving_ = false;
     QFutureWatcher<SaveResult> background_;
     QPointer<QProgressDialog> progress_;  // a child of the window while a long save runs

@@ -12,25 +12,6 @@ namespace {
 
 using Item = CommandLineParser::Item;
 
-CommandLineParser Parser() {
-    const auto flag = [](const char* name, const char* shortName = nullptr) {
-        CommandLineParser::Option option{.names = {QString::fromLatin1(name)}};
-        if (shortName != nullptr) {
-            option.names.append(QString::fromLatin1(shortName));
-        }
-        return option;
-    };
-    // -o takes the next argument only: its bytes go on as the system gave them.
-    return CommandLineParser(
-        {flag("help", "h"),
-         flag("version", "v"),
-         flag("numbers"),
-         flag("addresses"),
-         flag("lf"),
-         flag("quiet"),
-         {.names = {QStringLiteral("o")}, .value = CommandLineParser::Value::Next}});
-}
-
 QStringList TextsOf(const QList<SavePath>& arguments) {
     QStringList texts;
     texts.reserve(arguments.size());
@@ -41,6 +22,21 @@ QStringList TextsOf(const QList<SavePath>& arguments) {
 }
 
 }  // namespace
+
+CommandLineParser CliOptions::Parser() {
+    using Value = CommandLineParser::Value;
+    using Known = CommandLineParser::Option;
+    // -o takes the next argument only: its bytes go on as the system gave them.
+    return CommandLineParser({
+        Known::Of(Option::Help, {QStringLiteral("help"), QStringLiteral("h")}),
+        Known::Of(Option::Version, {QStringLiteral("version"), QStringLiteral("v")}),
+        Known::Of(Option::Numbers, {QStringLiteral("numbers")}),
+        Known::Of(Option::Addresses, {QStringLiteral("addresses")}),
+        Known::Of(Option::Lf, {QStringLiteral("lf")}),
+        Known::Of(Option::Quiet, {QStringLiteral("quiet")}),
+        Known::Of(Option::Output, {QStringLiteral("o")}, Value::Next),
+    });
+}
 
 CliOptions CliOptions::Parse(const QList<SavePath>& arguments) {
     CliOptions options;
@@ -71,29 +67,27 @@ CliOptions CliOptions::Parse(const QList<SavePath>& arguments) {
 
 bool CliOptions::TakeOption(const CommandLineParser::Item& option,
                             const QList<SavePath>& arguments) {
-    if (option.name == u"help") {
-        action_ = Action::Help;
-        return false;
+    switch (option.OptionId<Option>()) {
+        case Option::Help:
+            action_ = Action::Help;
+            return false;
+        case Option::Version:
+            action_ = Action::Version;
+            return false;
+        case Option::Numbers:
+            return TakeKind(SaveKind::AccountNumbers);
+        case Option::Addresses:
+            return TakeKind(SaveKind::MailboxAddresses);
+        case Option::Output:
+            return TakeOutput(arguments[option.valueIndex]);
+        case Option::Lf:
+            ending_ = LineEnding::Lf;
+            return true;
+        case Option::Quiet:
+            quiet_ = true;
+            return true;
     }
-    if (option.name == u"version") {
-        action_ = Action::Version;
-        return false;
-    }
-    if (option.name == u"numbers") {
-        return TakeKind(SaveKind::AccountNumbers);
-    }
-    if (option.name == u"addresses") {
-        return TakeKind(SaveKind::MailboxAddresses);
-    }
-    if (option.name == u"o") {
-        return TakeOutput(arguments[option.valueIndex]);
-    }
-    if (option.name == u"lf") {
-        ending_ = LineEnding::Lf;
-    } else if (option.name == u"quiet") {
-        quiet_ = true;
-    }
-    return true;
+    return Refuse(UnknownOptionMessage(option.written));
 }
 
 bool CliOptions::TakeOutput(const SavePath& name) {

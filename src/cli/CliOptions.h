@@ -33,6 +33,10 @@ public:
     bool Quiet() const { return quiet_; }
 
 private:
+    // The options velquin-cli knows; the parser hands back which one it found.
+    enum class Option { Help, Version, Numbers, Addresses, Lf, Quiet, Output };
+
+    static CommandLineParser Parser();
     // Takes an option that the parser found in `arguments`; false when it
     // ends the reading (a refusal, --help, --version).
     bool TakeOption(const CommandLineParser::Item& option, const QList<SavePath>& arguments);

@@ -38,8 +38,7 @@ CommandLineParser::Item CommandLineParser::ReadOption(const QStringList& argumen
     const QString& written = arguments[index];
     const QString word = WithoutDashes(written);
     if (const Option* option = Find(word)) {
-        Item item{
-            .kind = Item::Kind::Option, .name = option->names.constFirst(), .written = written};
+        Item item{.kind = Item::Kind::Option, .id = option->id, .written = written};
         if (option->value == Value::None) {
             return item;
         }
@@ -55,7 +54,7 @@ CommandLineParser::Item CommandLineParser::ReadOption(const QStringList& argumen
     const Option* joined = equals > 0 ? Find(word.left(equals)) : nullptr;
     if (joined != nullptr && joined->value == Value::NextOrJoined) {
         return {.kind = Item::Kind::Option,
-                .name = joined->names.constFirst(),
+                .id = joined->id,
                 .written = written,
                 .value = word.mid(equals + 1)};
     }

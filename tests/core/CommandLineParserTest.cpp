@@ -8,6 +8,21 @@ namespace {
 
 using Item = CommandLineParser::Item;
 using Value = CommandLineParser::Value;
+using Known = CommandLineParser::Option;
+
+enum class Option { Help, Platform, Output };
+
+QString NameOf(const Item& item) {
+    switch (item.OptionId<Option>()) {
+        case Option::Help:
+            return QStringLiteral("help");
+        case Option::Platform:
+            return QStringLiteral("platform");
+        case Option::Output:
+            return QStringLiteral("o");
+    }
+    return QStringLiteral("?");
+}
 
 // One line per finding: "option NAME", "option NAME=VALUE" with "@INDEX" when
 // the value is the next argument, "positional TEXT", "unknown TEXT",
@@ -16,25 +31,25 @@ QString Describe(const Item& item) {
     switch (item.kind) {
         case Item::Kind::Option:
             if (item.value.isNull() && item.valueIndex < 0) {
-                return u"option " + item.name;
+                return u"option " + NameOf(item);
             }
-            return u"option " + item.name + u'=' + item.value +
+            return u"option " + NameOf(item) + u'=' + item.value +
                    (item.valueIndex >= 0 ? u'@' + QString::number(item.valueIndex) : QString());
         case Item::Kind::Positional:
             return u"positional " + item.written;
         case Item::Kind::UnknownOption:
             return u"unknown " + item.written;
         case Item::Kind::MissingValue:
-            return u"missing " + item.name + u" after " + item.written;
+            return u"missing " + NameOf(item) + u" after " + item.written;
     }
     return {};
 }
 
 TEST(CommandLineParser, FindsOptionsValuesAndPositionalArgumentsInOrder) {
     const CommandLineParser parser({
-        {.names = {QStringLiteral("help"), QStringLiteral("h")}},
-        {.names = {QStringLiteral("platform")}, .value = Value::NextOrJoined},
-        {.names = {QStringLiteral("o")}, .value = Value::Next},
+        Known::Of(Option::Help, {QStringLiteral("help"), QStringLiteral("h")}),
+        Known::Of(Option::Platform, {QStringLiteral("platform")}, Value::NextOrJoined),
+        Known::Of(Option::Output, {QStringLiteral("o")}, Value::Next),
     });
     const struct {
         std::initializer_list<const char*> arguments;

@@ -36,7 +36,8 @@ MainWindow& Window() {
 class AppAssemblyTest : public ::testing::Test {
 protected:
     std::unique_ptr<AppAssembly> Make(bool splash) {
-        return std::make_unique<AppAssembly>(AppServices{prompts_, sound_, splash}, module_);
+        return std::make_unique<AppAssembly>(AppServices{prompts_, sound_},
+                                             AppOptions{.showLoadingSplash = splash}, module_);
     }
 
     ModuleState module_;
@@ -122,9 +123,8 @@ TEST_F(AppAssemblyTest, NoVoicePromptTalksOverAScreenReader) {
     auto app = std::make_unique<AppAssembly>(
         AppServices{.prompts = prompts_,
                     .sound = sound_,
-                    .showLoadingSplash = false,
                     .assistiveTechnologyActive = [&readerListening] { return readerListening; }},
-        module_);
+        AppOptions{.showLoadingSplash = false}, module_);
     app->Load();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
     const MainWindowControls& ui = Window().Controls();

@@ -1,7 +1,7 @@
 #include "LoadedAppTest.h"
 #include "app/AppAssembly.h"
-#include "app/GenerationHandlers.h"
 #include "app/ModuleState.h"
+#include "app/StartRefusal.h"
 #include "generation/NumberRules.h"
 #include "generation/ResultStore.h"
 #include "generation/RunController.h"
@@ -111,7 +111,7 @@ TEST_F(GenerationFlowTest, ARangeTooBigForTheListIsRefusedBeforeTheRun) {
     EXPECT_EQ(ShownRunState(), RunState::Idle);
 }
 
-TEST(GenerationHandlers, EachRefusalOfTheRunControllerHasItsOwnMessage) {
+TEST(StartRefusal, EachRefusalOfTheRunControllerHasItsOwnMessage) {
     using Result = RunController::StartResult;
     using Number = RunRequest::Number;
     const RunRequest request = RunRequest::Check(u"10000", u"10010", ResultStore::kMaxRows);
@@ -129,7 +129,7 @@ TEST(GenerationHandlers, EachRefusalOfTheRunControllerHasItsOwnMessage) {
     };
     QStringList seen;
     for (const auto& c : cases) {
-        const auto refusal = GenerationHandlers::RefusalOf(c.result, request, 5);
+        const StartRefusal refusal = StartRefusal::Of(c.result, request, 5);
         EXPECT_EQ(refusal.message, c.message) << static_cast<int>(c.result);
         EXPECT_EQ(refusal.number, c.number) << static_cast<int>(c.result);
         EXPECT_FALSE(seen.contains(refusal.message)) << static_cast<int>(c.result);

@@ -2,115 +2,109 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <vector>
 
 namespace {
 
-// Runs the event loop for `ms` with nothing else going on; the loop ends from
-// the timer's own event, before the queue can run empty again.
-void StayIdleFor(int ms) {
+// Runs a real event loop (the queue runs empty only in one) for `ms`. The loop
+// ends from its timer's event, so the time after is not part of the spell the
+// loop was in; the next loop's empty queue follows that event.
+void RunLoopFor(int ms) {
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec();
 }
 
-// Runs a real event loop (the queue can only run empty in one) until `done`
-// holds; the handlers under test check it after each call.
-class LoopUntil {
+// Counts the events delivered to it.
+class CountingReceiver final : public QObject {
 public:
-    explicit LoopUntil(std::function<bool()> done) : done_(std::move(done)) {}
-    void Check() {
-        if (done_()) {
-            loop_.quit();
-        }
-    }
-    bool Run(int timeoutMs) {
-        bool timedOut = false;
-        QTimer::singleShot(timeoutMs, &loop_, [&] {
-            timedOut = true;
-            loop_.quit();
-        });
-        loop_.exec();
-        return !timedOut && done_();
-    }
+    int delivered = 0;
 
-private:
-    std::function<bool()> done_;
-    QEventLoop loop_;
+protected:
+    void customEvent(QEvent* /*event*/) override { ++delivered; }
 };
 
-void PostUnrelatedEvent() {
-    static QObject receiver;
-    QCoreApplication::postEvent(&receiver, new QEvent(QEvent::User));
+void PostBurst(CountingReceiver& receiver, int events) {
+    for (int i = 0; i < events; ++i) {
+        QCoreApplication::postEvent(&receiver, new QEvent(QEvent::User));
+    }
 }
 
 TEST(IdleNotifierTest, CalledAgainOnlyWhileTheHandlerAsksForIt) {
     IdleNotifier idle;
     std::vector<int> elapsed;
-    int wantedCalls = 5;
-    LoopUntil fiveCalls([&] { return elapsed.size() >= 5U; });
-    LoopUntil sixCalls([&] { return elapsed.size() >= 6U; });
+    std::size_t wantedCalls = 5;
     idle.Add([&](int ms) {
         elapsed.push_back(ms);
-        fiveCalls.Check();
-        sixCalls.Check();
-        return static_cast<int>(elapsed.size()) < wantedCalls;
+        return elapsed.size() < wantedCalls;
     });
-    ASSERT_TRUE(fiveCalls.Run(5000));
-    StayIdleFor(300);
-    EXPECT_EQ(elapsed.size(), 5U) << "a declining handler is left alone while nothing arrives";
+    RunLoopFor(300);
+    EXPECT_EQ(elapsed.size(), 5U) << "asked for five, then left alone while nothing arrives";
     for (std::size_t i = 1; i < elapsed.size(); ++i) {
         EXPECT_GE(elapsed[i], elapsed[i - 1]) << "one spell: time since the queue ran empty";
     }
 
-    // New events start a new spell.
-    wantedCalls = 6;
-    PostUnrelatedEvent();
-    ASSERT_TRUE(sixCalls.Run(5000));
+    // The timer's event that ended the loop arrived after the spell: the
+    // queue running empty in the next loop starts a new one.
+    wantedCalls = 7;
+    RunLoopFor(300);
+    EXPECT_EQ(elapsed.size(), 7U);
 }
 
-TEST(IdleNotifierTest, RemovedHandlerIsNotCalled) {
+TEST(IdleNotifierTest, OneCallOnceABurstOfEventsIsDeliveredNotOnePerEvent) {
+    constexpr int kBurst = 200;
     IdleNotifier idle;
-    int calls = 0;
-    LoopUntil threeCalls([&] { return calls >= 3; });
-    const int id = idle.Add([&](int) {
-        ++calls;
-        threeCalls.Check();
-        return true;
+    CountingReceiver receiver;
+    std::vector<int> deliveredAtCall;
+    idle.Add([&](int) {
+        deliveredAtCall.push_back(receiver.delivered);
+        return false;
     });
-    ASSERT_TRUE(threeCalls.Run(5000));
-    idle.Remove(id);
-    const int before = calls;
-    StayIdleFor(100);
-    PostUnrelatedEvent();
-    StayIdleFor(100);
-    EXPECT_EQ(calls, before);
+    // One burst waits before the loop runs, the next arrives while it waits;
+    // after that nothing arrives, so a loop that kept waking itself up would
+    // show as more calls.
+    PostBurst(receiver, kBurst);
+    QTimer::singleShot(50, &receiver, [&receiver] { PostBurst(receiver, kBurst); });
+    RunLoopFor(300);
+    ASSERT_EQ(receiver.delivered, 2 * kBurst);
+    EXPECT_EQ(deliveredAtCall, (std::vector<int>{kBurst, 2 * kBurst}))
+        << "idle comes when the queue is empty, after every waiting event";
 }
 
 TEST(IdleNotifierTest, EachHandlerDeclinesOnItsOwn) {
     IdleNotifier idle;
     int eager = 0;
     int shy = 0;
-    LoopUntil tenCalls([&] { return eager >= 10; });
-    idle.Add([&](int) {
-        ++eager;
-        tenCalls.Check();
-        return eager < 10;
-    });
+    idle.Add([&](int) { return ++eager < 10; });
     idle.Add([&](int) {
         ++shy;
         return false;
     });
-    ASSERT_TRUE(tenCalls.Run(5000));
-    StayIdleFor(100);
+    RunLoopFor(300);
     EXPECT_EQ(eager, 10);
     EXPECT_EQ(shy, 1) << "declined in this spell, so not asked again while the other one goes on";
+}
+
+TEST(IdleNotifierTest, RemovedHandlerIsNotCalled) {
+    IdleNotifier idle;
+    CountingReceiver receiver;
+    int calls = 0;
+    const int id = idle.Add([&](int) {
+        ++calls;
+        return true;
+    });
+    RunLoopFor(50);
+    ASSERT_GT(calls, 0);
+    idle.Remove(id);
+    const int before = calls;
+    PostBurst(receiver, 1);
+    RunLoopFor(100);
+    EXPECT_EQ(receiver.delivered, 1);
+    EXPECT_EQ(calls, before);
 }
 
 }  // namespace

@@ -20,6 +20,8 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -33,10 +35,13 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(dir_.isValid());
         store_.AppendConsecutiveRows(100000000, 100000);
-        panel_ = std::make_unique<SaveHandlers>(window_, dialog_, store_, run_, prompts_);
-        if (InBackground()) {
-            panel_->SetBackgroundSaveBytes(0);
-        }
+        // The list (1.8 MB) is written on the window's thread or behind the
+        // progress dialog as the case asks, whatever the program's threshold.
+        const std::int64_t threshold =
+            InBackground() ? 0 : std::numeric_limits<std::int64_t>::max();
+        panel_ =
+            std::make_unique<SaveHandlers>(window_, dialog_, store_, run_, prompts_,
+                                           SaveHandlers::Options{.backgroundSaveBytes = threshold});
         path_ = dir_.filePath(QStringLiteral("list.txt"));
         QFile file(path_);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("old\r\n") == 5);

@@ -25,7 +25,8 @@
 class LoadedAppTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        app_ = std::make_unique<AppAssembly>(AppServices{prompts_, sound_, false}, module_);
+        app_ = std::make_unique<AppAssembly>(AppServices{prompts_, sound_},
+                                             AppOptions{.showLoadingSplash = false}, module_);
         app_->Load();
         ASSERT_NE(FindTopLevel<MainWindow>(), nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));

@@ -47,8 +47,15 @@ class SaveFlow : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir_.isValid());
-        panel_ = std::make_unique<SaveHandlers>(window_, dialog_, store_, run_, prompts_);
+        MakePanel(SaveHandlers::Options{});
     }
+
+    void MakePanel(SaveHandlers::Options options) {
+        panel_ = std::make_unique<SaveHandlers>(window_, dialog_, store_, run_, prompts_, options);
+    }
+
+    // Even the shortest list is then written behind the progress dialog.
+    void SaveEveryListInTheBackground() { MakePanel({.backgroundSaveBytes = 0}); }
 
     void AppendRange(std::int64_t first, std::int64_t rows) {
         store_.AppendConsecutiveRows(first, rows);
@@ -157,7 +164,7 @@ TEST_F(SaveFlow, FailureSaysWhyAndKeepsTheOldFile) {
 
 TEST_F(SaveFlow, LongSaveRunsBehindProgressDialogAndSucceeds) {
     AppendRange(100000000, 200000);
-    panel_->SetBackgroundSaveBytes(0);
+    SaveEveryListInTheBackground();
     prompts_.answer = dir_.filePath(QStringLiteral("long.txt"));
     panel_->SaveMailboxAddresses();
     ASSERT_TRUE(panel_->IsSaving());
@@ -187,7 +194,7 @@ TEST_F(SaveFlow, ListOfAFewMegabytesIsSavedBehindTheProgressDialog) {
 TEST_F(SaveFlow, CancelAfterTheReplacementSaysSaved) {
     AppendRange(100000000, 100000);
     const QString old = PlaceOldFile(QStringLiteral("keep.txt"));
-    panel_->SetBackgroundSaveBytes(0);
+    SaveEveryListInTheBackground();
     prompts_.answer = old;
     panel_->SaveMailboxAddresses();
     auto* progress = window_.findChild<QProgressDialog*>(QStringLiteral("保存进度"));
@@ -205,7 +212,7 @@ TEST_F(SaveFlow, CancelAfterTheReplacementSaysSaved) {
 // events (a window-modal dialog does): the dialog must outlive that call.
 TEST_F(SaveFlow, EndHandledInsideTheProgressDialogsSetValue) {
     AppendRange(100000000, 100000);
-    panel_->SetBackgroundSaveBytes(0);
+    SaveEveryListInTheBackground();
     prompts_.answer = dir_.filePath(QStringLiteral("list.txt"));
     panel_->SaveMailboxAddresses();
     QPointer<QProgressDialog> progress =
@@ -254,7 +261,7 @@ TEST_F(SaveFlow, NameThatCannotBeShownIsRefusedWithAMessage) {
 TEST_F(SaveFlow, CancelledLongSaveKeepsTheOldFileAndSaysNothing) {
     AppendRange(100000000, 100000000);
     const QString old = PlaceOldFile(QStringLiteral("keep.txt"));
-    panel_->SetBackgroundSaveBytes(0);
+    SaveEveryListInTheBackground();
     prompts_.answer = old;
     panel_->SaveAccountNumbers();
     auto* progress = window_.findChild<QProgressDialog*>(QStringLiteral("保存进度"));
@@ -275,7 +282,7 @@ TEST_F(SaveFlow, CancelledLongSaveKeepsTheOldFileAndSaysNothing) {
 TEST_F(SaveFlow, ClosingDuringLongSaveKeepsTheOldFile) {
     AppendRange(100000000, 100000000);
     const QString old = PlaceOldFile(QStringLiteral("keep.txt"));
-    panel_->SetBackgroundSaveBytes(0);
+    SaveEveryListInTheBackground();
     prompts_.answer = old;
     panel_->SaveMailboxAddresses();
     ASSERT_TRUE(panel_->IsSaving());
