@@ -275,7 +275,7 @@ TEST_F(SaveWriterFaults, KilledMidwayLeavesNoFileBehind) {
     PlaceOldFile();
     const RangeStore store(100000000, 100000);
     SaveWriter writer =
-        SaveWriter::FromStore(store, SaveKind::MailboxAddresses, InBlocksOf(64 * 1024));
+        SaveWriter::FromStore(store, SaveKind::MailboxAddresses, InBlocksOf(64 * kKiB));
     writer.SetProgress([](std::int64_t, std::int64_t) { ::raise(SIGKILL); });
     const pid_t child = ::fork();
     if (child == 0) {

@@ -17,6 +17,8 @@
 #include <cstddef>
 #include <vector>
 
+constexpr std::size_t kKiB = 1024;
+
 inline SaveWriter::Options InBlocksOf(std::size_t bytes) {
     SaveWriter::Options options;
     options.blockBytes = bytes;

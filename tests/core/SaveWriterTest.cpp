@@ -76,7 +76,7 @@ TEST_F(SaveWriterFaults, CancelMidwayKeepsTheOldFileAndLeavesNoTemporaryFile) {
     PlaceOldFile();
     const RangeStore store(100000000, 1000000);
     SaveWriter writer =
-        SaveWriter::FromStore(store, SaveKind::MailboxAddresses, InBlocksOf(64 * 1024));
+        SaveWriter::FromStore(store, SaveKind::MailboxAddresses, InBlocksOf(64 * kKiB));
     std::atomic<bool> cancel{false};
     std::int64_t written = 0;
     writer.SetProgress([&](std::int64_t done, std::int64_t) {
@@ -93,7 +93,7 @@ TEST_F(SaveWriterFaults, CancelMidwayKeepsTheOldFileAndLeavesNoTemporaryFile) {
 // for every block. The save makes do with smaller blocks; only where none
 // can be had does it fail, and then the earlier file stays as it was.
 TEST_F(SaveWriterFaults, ShortOfMemoryTheSaveUsesSmallerBlocksOrFailsCleanly) {
-    constexpr std::size_t kBlock = 64 * 1024;
+    constexpr std::size_t kBlock = 64 * kKiB;
     const struct {
         const char* name;
         std::function<bool(int call, std::size_t bytes)> fails;
@@ -101,7 +101,7 @@ TEST_F(SaveWriterFaults, ShortOfMemoryTheSaveUsesSmallerBlocksOrFailsCleanly) {
     } cases[] = {
         {"the first block", [](int call, std::size_t) { return call == 1; }, SaveOutcome::Saved},
         {"a later block", [](int call, std::size_t) { return call == 3; }, SaveOutcome::Saved},
-        {"blocks over 16 KiB", [](int, std::size_t bytes) { return bytes > 16 * 1024; },
+        {"blocks over 16 KiB", [](int, std::size_t bytes) { return bytes > 16 * kKiB; },
          SaveOutcome::Saved},
         {"every block", [](int, std::size_t) { return true; }, SaveOutcome::OutOfMemory},
     };
@@ -144,7 +144,7 @@ TEST_F(SaveWriterFaults, CancelAtEveryStageKeepsTheOldFileUntilTheCommit) {
         std::size_t blockBytes;
     } cases[] = {
         {"one block", 3, SaveWriter::kDefaultBlockBytes},
-        {"blocks formatted ahead", 30000, 64 * 1024},
+        {"blocks formatted ahead", 30000, 64 * kKiB},
     };
     for (const auto& c : cases) {
         const RangeStore store(100000000, c.rows);

@@ -42,7 +42,7 @@ def control_place(name):
     """(x, y, width, height) of the main window's control named `name` (its
     object name), in client coordinates."""
     # Made by the Linux build; imported here, so that the Windows cases, which
-    # share the rest of this module, need it not.
+    # share the rest of this module, do without it.
     from control_places import CONTROLS
     check(name in CONTROLS, f"the main window has no control named {name!r}")
     return CONTROLS[name]
