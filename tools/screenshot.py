@@ -37,7 +37,7 @@ def main():
         time.sleep(1.5)  # the loading splash closes after about a second
         type_into(session, START_BOX, str(FIRST))
         type_into(session, END_BOX, str(LAST))
-        session.click_control_at(*START_BUTTON)
+        session.click_control(START_BUTTON)
         session.wait_until(
             lambda: digit_row(session, session.screenshot()) == f"{LAST:012d}", timeout=30)
         # Move the pointer off the window so that no button shows its hover state.

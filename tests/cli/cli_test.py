@@ -22,8 +22,10 @@ import subprocess
 import sys
 import tempfile
 import time
-import unicodedata
 import unittest
+
+import cli_support
+from cli_support import ENDLESS, display_width
 
 PROGRAM = None
 DOMAIN = "qq.com"
@@ -46,18 +48,10 @@ OUT_OF_MEMORY = "对不起，保存失败：内存不足！"
 NOT_DURABLE = ("对不起，文件可能没有完整保存：系统未能确认新内容已写入磁盘，"
                "断电或重启后可能丢失！")
 OLD_BYTES = b"10000@qq.com\r\n10001@qq.com\r\n10002@qq.com\r\n"
-# A range far larger than any write finishes in the moments a test waits.
-ENDLESS = ["100000000", "999999999999"]
 
 
 def reference(start, end, numbers=False, lf=False):
-    suffix = ("" if numbers else "@" + DOMAIN) + ("\n" if lf else "\r\n")
-    return "".join(f"{n}{suffix}" for n in range(start, end + 1)).encode("ascii")
-
-
-def display_width(text):
-    """Columns on a terminal or a Chinese console: CJK characters take two."""
-    return sum(2 if unicodedata.east_asian_width(c) in "WF" else 1 for c in text)
+    return cli_support.reference(start, end, DOMAIN, numbers, lf)
 
 
 def help_text_columns(help_text):

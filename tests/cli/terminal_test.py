@@ -16,20 +16,15 @@ import subprocess
 import sys
 import tempfile
 import time
-import unicodedata
 import unittest
 
+# ENDLESS: the lines go to /dev/null, so that only the progress line reaches
+# the terminal.
+from cli_support import ENDLESS, display_width
+
 PROGRAM = None
-# A range far larger than any write finishes in the moments a test waits; the
-# lines go to /dev/null, so that only the progress line reaches the terminal.
-ENDLESS = ["100000000", "999999999999"]
 PROGRESS = re.compile(r"^\d+%")
 ENVIRONMENT = {**os.environ, "LC_ALL": "C.UTF-8", "TERM": "xterm-256color"}
-
-
-def columns(text):
-    """Columns that `text` takes on a terminal."""
-    return sum(2 if unicodedata.east_asian_width(c) in "WF" else 1 for c in text)
 
 
 class Pane:
@@ -95,7 +90,7 @@ class NarrowTerminals(unittest.TestCase):
         """The line shows on one row, below the shell's first line, within the width."""
         def one_fitting_line(rows):
             return (len(rows) == 2 and rows[0] == "begin" and PROGRESS.match(rows[1]) is not None
-                    and columns(rows[1]) < width)
+                    and display_width(rows[1]) < width)
         pane.wait_for(one_fitting_line, f"no progress line alone within {width} columns")
         # Redrawn a few times a second: it stays so.
         time.sleep(0.6)

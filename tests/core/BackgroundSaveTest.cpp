@@ -1,9 +1,9 @@
 #include "export/BackgroundSave.h"
 
+#include "FolderFiles.h"
 #include "RangeStore.h"
 #include "SaveText.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFuture>
 #include <QStringList>
@@ -17,11 +17,6 @@
 #include <thread>
 
 namespace {
-
-QByteArray ReadFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 class BackgroundSaveTest : public ::testing::Test {
 protected:
@@ -49,11 +44,7 @@ TEST_F(BackgroundSaveTest, FinishesWithTheWholeTextAndFullProgress) {
 TEST_F(BackgroundSaveTest, CancelledMidwayKeepsTheOldFileAndLeavesNoOther) {
     const QByteArray oldBytes = "10000@qq.com\r\n";
     const QString oldPath = dir_.filePath(QStringLiteral("old.txt"));
-    {
-        QFile old(oldPath);
-        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-        ASSERT_EQ(old.write(oldBytes), oldBytes.size());
-    }
+    ASSERT_TRUE(WriteFile(oldPath, oldBytes));
     // 1.8 GB of text: far more than is written before the save is cancelled.
     const RangeStore store(100000000, 100000000);
     QFuture<SaveResult> save = Start(store, SaveKind::MailboxAddresses, oldPath);
@@ -67,9 +58,7 @@ TEST_F(BackgroundSaveTest, CancelledMidwayKeepsTheOldFileAndLeavesNoOther) {
     save.waitForFinished();
     EXPECT_EQ(BackgroundSaveResult(save).Outcome(), SaveOutcome::Cancelled);
     EXPECT_EQ(ReadFile(oldPath), oldBytes);
-    EXPECT_EQ(QDir(dir_.path())
-                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-              QStringList{QStringLiteral("old.txt")});
+    EXPECT_EQ(Entries(dir_.path()), QStringList{QStringLiteral("old.txt")});
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
-// Save faults that Windows poses: a read-only file, a file that another
-// process holds open, a full disk. Each keeps the earlier file byte for byte
-// and leaves no other file. (The reserved device names are rows of the
-// refusal table in SaveWriterTest.cpp.)
+// Save faults that Windows poses: its reserved device names, a read-only
+// file, a file that another process holds open, a full disk. Each keeps the
+// earlier file byte for byte and leaves no other file.
+#include "FolderFiles.h"
 #include "RangeStore.h"
 #include "SaveText.h"
+#include "SaveWriterFaults.h"
 #include "WindowsCallFaults.h"
 #include "export/SaveOutcome.h"
 #include "export/SaveWriter.h"
@@ -20,13 +21,9 @@
 #include <windows.h>
 
 #include <atomic>
+#include <vector>
 
 namespace {
-
-QByteArray ReadFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 std::wstring Native(const QString& path) {
     return QDir::toNativeSeparators(path).toStdWString();
@@ -45,9 +42,7 @@ protected:
 
     void ExpectOldFileAloneAndIntact(const QString& folder) const {
         EXPECT_EQ(ReadFile(oldPath_), oldBytes_);
-        EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                         QDir::NoDotAndDotDot),
-                  QStringList{QStringLiteral("old.txt")});
+        EXPECT_EQ(Entries(folder), QStringList{QStringLiteral("old.txt")});
     }
 
     QTemporaryDir dir_;
@@ -55,6 +50,21 @@ protected:
     const QByteArray oldBytes_ = "10000@qq.com\r\n10001@qq.com\r\n10002@qq.com\r\n";
     const std::atomic<bool> noCancel_{false};
 };
+
+// Reserved device names, in any folder, in any case, with an extension or
+// without, and the device namespace: no regular file to replace, refused with
+// nothing touched and no file made.
+TEST_F(SaveWriterFaults, ReservedDeviceNamesAreRefused) {
+    PlaceOldFile();
+    std::vector<Refusal> cases;
+    for (const char* name : {"/NUL", "/con.txt", "/Com1", "/lpt1.log", "/AUX.tar.gz", "/PRN"}) {
+        cases.push_back({In(name), SaveOutcome::NotRegularFile});
+    }
+    cases.push_back({QStringLiteral("\\\\.\\NUL"), SaveOutcome::NotRegularFile});
+    cases.push_back({QStringLiteral("NUL"), SaveOutcome::NotRegularFile});
+    ExpectRefused(cases);
+    ExpectOldFileAloneAndIntact();
+}
 
 TEST_F(WindowsSaveFaults, ReadOnlyFileIsRefusedWithoutPermission) {
     PlaceOldFile(dir_.path());

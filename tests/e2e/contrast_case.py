@@ -99,7 +99,7 @@ def check_look(executable, environment, fill_the_bar):
         if fill_the_bar:
             type_into(session, START_BOX, "12345")
             type_into(session, END_BOX, "12350")
-            session.click_control_at(*START_BUTTON)
+            session.click_control(START_BUTTON)
             failures += measure(session, session.settled_screenshot(), [FULL_BAR_BOX])
         session.key("Escape")
         e2e.check(session.wait_exit() == 0, "the program did not end cleanly")

@@ -1,13 +1,15 @@
 """Shared helpers for end-to-end cases: each case starts its own X server
 (Xvfb on a display number it picks itself), runs the real program on it,
-drives it with xdotool and reads the screen with xwd.
+drives it with xdotool and reads the screen with xwd. Controls are found by
+their object names, in control_places.py, which the build makes from the
+window the program builds (ControlPlaces.cpp).
 
 A case is a small script:
 
     from e2e import Session
     with Session(sys.argv[1]) as s:
         window = s.wait_window()
-        s.click_control_at(259 + 40, 289 + 14)      # client coordinates
+        s.click_control("按钮_开始生成")             # by its object name
         assert s.screenshot_pixel(258, 182) == (0, 0, 0)
         s.close_cleanly()                            # Escape, then exit status 0
 
@@ -34,6 +36,22 @@ class E2EFailure(AssertionError):
 def check(condition, message):
     if not condition:
         raise E2EFailure(message)
+
+
+def control_place(name):
+    """(x, y, width, height) of the main window's control named `name` (its
+    object name), in client coordinates."""
+    # Made by the Linux build; imported here, so that the Windows cases, which
+    # share the rest of this module, do without it.
+    from control_places import CONTROLS
+    check(name in CONTROLS, f"the main window has no control named {name!r}")
+    return CONTROLS[name]
+
+
+def control_centre(name):
+    """The middle of the control named `name`, in client coordinates."""
+    x, y, width, height = control_place(name)
+    return x + width // 2, y + height // 2
 
 
 def start_xvfb(width=SCREEN_WIDTH, height=SCREEN_HEIGHT):
@@ -219,6 +237,10 @@ class Session:
             run_x(self.display, "xdotool", "mousemove", "--sync", str(target[0]),
                   str(target[1]))
         run_x(self.display, "xdotool", "click", str(button))
+
+    def click_control(self, name, button=1):
+        """Clicks the middle of the main window's control named `name`."""
+        self.click_control_at(*control_centre(name), button=button)
 
     def type_text(self, text):
         run_x(self.display, "xdotool", "type", "--delay", "30", text)

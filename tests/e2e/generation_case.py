@@ -7,12 +7,13 @@ import time
 
 import e2e
 
-START_BOX = (118, 100)
-END_BOX = (118, 127)
-START_BUTTON = (301, 303)
-STOP_BUTTON = (405, 303)
-PAUSE_BUTTON = (301, 338)
-CLEAR_BUTTON = (405, 339)
+# The controls the cases use, by their object names.
+START_BOX = "编辑框1"
+END_BOX = "编辑框2"
+START_BUTTON = "按钮_开始生成"
+STOP_BUTTON = "按钮_停止生成"
+PAUSE_BUTTON = "按钮_暂停生成"
+CLEAR_BUTTON = "按钮_清空列表"
 
 # Centre pixels of the seven segments of a 15 x 20 digit picture, a ... g.
 SEGMENT_PIXELS = [(7, 1), (12, 5), (12, 13), (7, 17), (1, 13), (1, 5), (7, 9)]
@@ -56,7 +57,7 @@ def list_text_lines(session, shot):
 
 def caption_mask(session, shot, button):
     """Which pixels of a button's caption area are ink: tells two captions apart."""
-    cx, cy = button
+    cx, cy = e2e.control_centre(button)
     return tuple(is_ink(session.client_pixel(shot, x, y))
                  for x in range(cx - 30, cx + 30) for y in range(cy - 7, cy + 7))
 
@@ -70,7 +71,7 @@ def same_caption(first, second):
 
 
 def type_into(session, box, text):
-    session.click_control_at(*box)
+    session.click_control(box)
     session.key("ctrl+a", "BackSpace")
     session.type_text(text)
 
@@ -94,7 +95,7 @@ def close_message_box(session, box):
 
 def empty_start_box_draws_the_number_rule_message(session):
     type_into(session, END_BOX, "12347")
-    session.click_control_at(*START_BUTTON)
+    session.click_control(START_BUTTON)
     box = message_box_shows(session)
     close_message_box(session, box)
 
@@ -103,7 +104,7 @@ def short_run_fills_list_and_dashboard(session, idle_pause_mask):
     type_into(session, START_BOX, "12345")
     type_into(session, END_BOX, "12347")
     bar_empty = session.screenshot_pixel(259 + 186, 222)
-    session.click_control_at(*START_BUTTON)
+    session.click_control(START_BUTTON)
     session.wait_until(lambda: digit_row(session, session.screenshot()) == "000000012347",
                        timeout=20)
     shot = session.screenshot()
@@ -118,13 +119,13 @@ def short_run_fills_list_and_dashboard(session, idle_pause_mask):
 
 
 def long_run_pauses_continues_and_stops(session, idle_pause_mask):
-    session.click_control_at(*CLEAR_BUTTON)
+    session.click_control(CLEAR_BUTTON)
     type_into(session, START_BOX, "10000")
     type_into(session, END_BOX, "2147493646")
-    session.click_control_at(*START_BUTTON)
+    session.click_control(START_BUTTON)
     time.sleep(0.2)
     running = caption_mask(session, session.screenshot(), PAUSE_BUTTON)
-    session.click_control_at(*PAUSE_BUTTON)
+    session.click_control(PAUSE_BUTTON)
     time.sleep(0.3)
     first = session.screenshot()
     time.sleep(0.6)
@@ -135,12 +136,12 @@ def long_run_pauses_continues_and_stops(session, idle_pause_mask):
     e2e.check(not same_caption(caption_mask(session, second, PAUSE_BUTTON), running),
               "pause caption did not change to continue")
 
-    session.click_control_at(*PAUSE_BUTTON)
+    session.click_control(PAUSE_BUTTON)
     session.wait_until(lambda: digit_row(session, session.screenshot()) != held, timeout=10)
     e2e.check(same_caption(caption_mask(session, session.screenshot(), PAUSE_BUTTON), running),
               "caption did not go back after continue")
 
-    session.click_control_at(*STOP_BUTTON)
+    session.click_control(STOP_BUTTON)
     time.sleep(0.5)
     stopped = digit_row(session, session.screenshot())
     time.sleep(0.5)

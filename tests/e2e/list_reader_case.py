@@ -155,7 +155,7 @@ def run_and_count_announcements(session, events, listed):
     mark = events.mark()
     type_into(session, START_BOX, str(FIRST_NUMBER))
     type_into(session, END_BOX, str(LAST_NUMBER))
-    session.click_control_at(*START_BUTTON)
+    session.click_control(START_BUTTON)
     table = table_of(listed)
     session.wait_until(lambda: table.nRows == ROWS, timeout=20)
     # New rows are told at most once a second; the last of them within it.

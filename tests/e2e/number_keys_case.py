@@ -14,7 +14,7 @@ def case(session):
     time.sleep(1.5)  # the loading splash closes after about a second
     type_into(session, START_BOX, "1０0٣0५0９0")
     type_into(session, END_BOX, "10009")
-    session.click_control_at(*START_BUTTON)
+    session.click_control(START_BUTTON)
     # Had one of the other digits got in, the start click would refuse the
     # number and the row would stay at zero.
     session.wait_until(lambda: digit_row(session, session.screenshot()) == "000000010009",

@@ -55,16 +55,16 @@ def check_bar_matches_digits(session, shot, empty, start, end, moment):
 
 
 def start_long_run(session):
-    session.click_control_at(*CLEAR_BUTTON)
+    session.click_control(CLEAR_BUTTON)
     type_into(session, START_BOX, str(RANGE_START))
     type_into(session, END_BOX, str(RANGE_END))
-    session.click_control_at(*START_BUTTON)
+    session.click_control(START_BUTTON)
 
 
 def pause_and_check(session, empty):
     """Pauses the run and checks the bar twice while paused; returns the share
     made, 1 when the run ended before the pause."""
-    session.click_control_at(*PAUSE_BUTTON)
+    session.click_control(PAUSE_BUTTON)
     time.sleep(0.3)
     made = check_bar_matches_digits(session, session.screenshot(), empty, RANGE_START,
                                     RANGE_END, "paused")
@@ -96,7 +96,7 @@ def paused_checks(session, empty, wanted=4):
             # Aim the next pause one step further at the latest rate.
             rate = max(made - previous, 0.001) / running
             delay = min(max(PAUSE_STEP / rate - (running - delay), 0.05), 5.0)
-            session.click_control_at(*PAUSE_BUTTON)
+            session.click_control(PAUSE_BUTTON)
         else:
             made = 0.0
             delay = 0.3
@@ -106,17 +106,17 @@ def paused_checks(session, empty, wanted=4):
 
 def stopped_check(session, empty):
     time.sleep(0.1)
-    session.click_control_at(*STOP_BUTTON)
+    session.click_control(STOP_BUTTON)
     time.sleep(0.5)
     check_bar_matches_digits(session, session.screenshot(), empty, RANGE_START, RANGE_END,
                              "stopped")
 
 
 def finished_run_fills_the_bar(session, empty):
-    session.click_control_at(*CLEAR_BUTTON)
+    session.click_control(CLEAR_BUTTON)
     end = RANGE_START + 99_999_999
     type_into(session, END_BOX, str(end))
-    session.click_control_at(*START_BUTTON)
+    session.click_control(START_BUTTON)
     session.wait_until(lambda: digit_row(session, session.screenshot()) == f"{end:012d}",
                        timeout=30)
     time.sleep(0.3)

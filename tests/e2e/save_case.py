@@ -18,8 +18,8 @@ import e2e
 from generation_case import (CLEAR_BUTTON, END_BOX, START_BOX, START_BUTTON, digit_row,
                              type_into)
 
-SAVE_ADDRESSES_BUTTON = (301, 375)
-SAVE_NUMBERS_BUTTON = (405, 374)
+SAVE_ADDRESSES_BUTTON = "按钮_保存邮箱"
+SAVE_NUMBERS_BUTTON = "按钮_保存QQ号"
 
 
 def visible_windows(session):
@@ -48,14 +48,14 @@ def send_keys_to(session, window, *keys):
 def generate(session, start, end):
     type_into(session, START_BOX, str(start))
     type_into(session, END_BOX, str(end))
-    session.click_control_at(*START_BUTTON)
+    session.click_control(START_BUTTON)
     session.wait_until(lambda: digit_row(session, session.screenshot()) == f"{end:012d}",
                        timeout=20)
 
 
 def save_through_dialog(session, button, path, confirm_overwrite=False):
     known = visible_windows(session)
-    session.click_control_at(*button)
+    session.click_control(button)
     dialog = wait_new_window(session, known)
     time.sleep(0.5)  # the dialog's name box takes the focus once it is shown
     e2e.run_x(session.display, "xdotool", "windowfocus", "--sync", dialog)
@@ -87,7 +87,7 @@ def save_under_a_file_size_limit(session, folder):
     limited = os.path.join(folder, "limited.txt")
     with open(limited, "wb") as f:
         f.write(b"old\r\n")
-    session.click_control_at(*CLEAR_BUTTON)
+    session.click_control(CLEAR_BUTTON)
     generate(session, 10000, 59999)
     subprocess.run(["prlimit", f"--pid={session.app.pid}", "--fsize=100000"], check=True)
     save_through_dialog(session, SAVE_ADDRESSES_BUTTON, limited, confirm_overwrite=True)
@@ -112,7 +112,7 @@ def case(session):
         save_through_dialog(session, SAVE_NUMBERS_BUTTON, numbers)
         expect_file(numbers, [str(n) for n in range(10000, 10100)])
 
-        session.click_control_at(*CLEAR_BUTTON)
+        session.click_control(CLEAR_BUTTON)
         generate(session, 20000, 20009)
         save_through_dialog(session, SAVE_ADDRESSES_BUTTON, addresses + ".txt",
                             confirm_overwrite=True)

@@ -25,7 +25,7 @@ def window_name(session, window):
 
 def open_dialog(session, button):
     known = visible_windows(session)
-    session.click_control_at(*button)
+    session.click_control(button)
     dialog = wait_new_window(session, known)
     time.sleep(0.5)  # the dialog's name box takes the focus once it is shown
     return dialog, known

@@ -127,8 +127,10 @@ def wait_gone(desk, edge_colour, box):
     raise Failure(f"the window at {box[:2]} stayed")
 
 
-def client_point(window, point):
-    return window[0] + BORDER + point[0], window[1] + CAPTION_HEIGHT + point[1]
+def client_point(window, name):
+    """The screen point of the middle of the control named `name`."""
+    x, y = e2e.control_centre(name)
+    return window[0] + BORDER + x, window[1] + CAPTION_HEIGHT + y
 
 
 def close_box(box):

@@ -1,4 +1,7 @@
+#include "FolderFiles.h"
 #include "LoadedAppTest.h"
+#include "RangeStore.h"
+#include "SaveText.h"
 #include "app/AppAssembly.h"
 #include "app/ModuleState.h"
 #include "app/StartRefusal.h"
@@ -17,15 +20,19 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDeadlineTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <memory>
 
 QT_BEGIN_NAMESPACE
@@ -290,6 +297,63 @@ TEST_F(GenerationFlowTest, PauseContinueStopAndClear) {
     QTest::mouseClick(Ui().clearButton, Qt::LeftButton);
     ASSERT_EQ(prompts_.messages.size(), 1u);
     EXPECT_EQ(prompts_.messages.front(), QStringLiteral("对不起，当前列表已是空的！"));
+}
+
+// A save while the run is paused writes exactly the rows that the list holds
+// at the pause, in list order and with CR LF line ends, and leaves the run
+// paused; continued, the run goes on to the whole range, and the saved files
+// keep the rows of the pause.
+TEST_F(GenerationFlowTest, SaveWhilePausedWritesTheRowsOfThePauseAndTheRunGoesOn) {
+    constexpr qint64 kFirst = 10000;
+    // The run makes the rows of this range in about a second.
+    constexpr qint64 kRows = 200000000;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    TypeRange(QString::number(kFirst), QString::number(kFirst + kRows - 1));
+    ClickStart();
+    // The rows come fast: the pause is clicked as soon as the list has some.
+    const QDeadlineTimer deadline(10000);
+    while (ShownRows() == 0 && !deadline.hasExpired()) {
+        QThread::yieldCurrentThread();
+    }
+    QTest::mouseClick(Ui().pauseButton, Qt::LeftButton);
+    ASSERT_EQ(ShownRunState(), RunState::Paused) << "the run ended before the pause click";
+    const int pausedRows = ShownRows();
+    // A few million rows at most, for the files and the text they must hold.
+    ASSERT_LT(pausedRows, 20000000) << "the pause came late";
+    const RangeStore paused(kFirst, pausedRows);
+
+    const struct {
+        QPushButton* button;
+        const char* name;
+        QByteArray expected;
+    } saves[] = {
+        {Ui().saveNumbersButton, "numbers.txt", SaveText(paused, SaveKind::AccountNumbers)},
+        {Ui().saveAddressesButton, "addresses.txt", SaveText(paused, SaveKind::MailboxAddresses)},
+    };
+    for (const auto& save : saves) {
+        prompts_.messages.clear();
+        prompts_.answer = dir.filePath(QString::fromLatin1(save.name));
+        QTest::mouseClick(save.button, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(prompts_.messages.size(), std::size_t{1}, 60000);
+        EXPECT_EQ(prompts_.messages.front(), QStringLiteral("恭喜，保存成功！")) << save.name;
+        EXPECT_EQ(ReadFile(prompts_.answer), save.expected) << save.name;
+        EXPECT_EQ(ShownRunState(), RunState::Paused) << save.name;
+        EXPECT_EQ(ShownRows(), pausedRows) << save.name;
+    }
+    EXPECT_EQ(Ui().pauseButton->text(), QStringLiteral("继续生成"));
+
+    QTest::mouseClick(Ui().pauseButton, Qt::LeftButton);
+    EXPECT_EQ(ShownRunState(), RunState::Running);
+    ASSERT_TRUE(WaitForIdle());
+    ASSERT_EQ(ShownRows(), kRows);
+    EXPECT_EQ(ShownAccount(pausedRows), kFirst + pausedRows) << "the run goes on after the pause";
+    EXPECT_EQ(ShownAccount(kRows - 1), kFirst + kRows - 1);
+    EXPECT_EQ(Ui().progressPercent->Text(), QStringLiteral("100%"));
+    for (const auto& save : saves) {
+        EXPECT_EQ(ReadFile(dir.filePath(QString::fromLatin1(save.name))), save.expected)
+            << save.name;
+    }
 }
 
 }  // namespace

@@ -2,27 +2,20 @@
 // the file's place: on the window's thread and behind the progress dialog,
 // the user is told that the file may not last, and by which hidden name the
 // earlier text stayed behind; the list stays as it was.
-#include "FakePrompts.h"
 #include "FolderFiles.h"
+#include "SaveFlowFixture.h"
 #include "SaveText.h"
 #include "SystemCallFaults.h"
-#include "app/SaveHandlers.h"
-#include "generation/ResultStore.h"
-#include "generation/RunController.h"
-#include "ui/SaveDialogComponent.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <cstdint>
 #include <limits>
-#include <memory>
 #include <vector>
 
 namespace {
@@ -30,21 +23,17 @@ namespace {
 const QString kNotDurable = QStringLiteral(
     "对不起，文件可能没有完整保存：系统未能确认新内容已写入磁盘，断电或重启后可能丢失！");
 
-class SaveFlowFaults : public ::testing::TestWithParam<bool> {
+class SaveFlowFaults : public SaveFlow, public ::testing::WithParamInterface<bool> {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(dir_.isValid());
-        store_.AppendConsecutiveRows(100000000, 100000);
+        SaveFlow::SetUp();
+        AppendRange(100000000, 100000);
         // The list (1.8 MB) is written on the window's thread or behind the
         // progress dialog as the case asks, whatever the program's threshold.
         const std::int64_t threshold =
             InBackground() ? 0 : std::numeric_limits<std::int64_t>::max();
-        panel_ =
-            std::make_unique<SaveHandlers>(window_, dialog_, store_, run_, prompts_,
-                                           SaveHandlers::Options{.backgroundSaveBytes = threshold});
-        path_ = dir_.filePath(QStringLiteral("list.txt"));
-        QFile file(path_);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("old\r\n") == 5);
+        MakePanel(SaveHandlers::Options{.backgroundSaveBytes = threshold});
+        path_ = PlaceOldFile(QStringLiteral("list.txt"));
         prompts_.answer = path_;
     }
 
@@ -56,13 +45,6 @@ protected:
         ASSERT_EQ(prompts_.messages.size(), 1u);
     }
 
-    QTemporaryDir dir_;
-    QWidget window_;
-    SaveDialogComponent dialog_;
-    ResultStore store_{QStringLiteral("qq.com")};
-    RunController run_{store_};
-    FakePrompts prompts_;
-    std::unique_ptr<SaveHandlers> panel_;
     QString path_;
 };
 
@@ -83,7 +65,7 @@ TEST_P(SaveFlowFaults, EarlierTextLeftBehindIsNamed) {
     EXPECT_EQ(prompts_.messages.front(),
               kNotDurable + QStringLiteral("\r\n原来的内容留在同一文件夹的隐藏文件“") +
                   hidden.front() + QStringLiteral("”中，可以将它删除。"));
-    EXPECT_EQ(ReadFile(dir_.filePath(hidden.front())), QByteArray("old\r\n"));
+    EXPECT_EQ(ReadFile(dir_.filePath(hidden.front())), kOldBytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(OnTheWindowThreadAndBehindTheProgressDialog, SaveFlowFaults,

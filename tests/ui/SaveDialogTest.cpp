@@ -1,5 +1,6 @@
 #include "ChineseText.h"
 #include "ModalAnswer.h"
+#include "SaveDialogAnswers.h"
 #include "ui/QtUserPrompts.h"
 
 #include <QAbstractButton>
@@ -23,28 +24,7 @@
 #include <functional>
 #include <utility>
 
-#ifdef Q_OS_UNIX
-#include <sys/stat.h>
-#endif
-
 namespace {
-
-// Runs `answer` on the save dialog once it is open and returns what the real
-// prompt gives back.
-QString AskWith(const UserPrompts::SaveDialogSettings& settings,
-                std::function<void(QFileDialog&)> answer) {
-    QWidget window;
-    QtUserPrompts prompts;
-    AnswerNextModal<QFileDialog>(window, std::move(answer));
-    return prompts.AskSavePath(&window, settings);
-}
-
-void TypeNameAndAccept(QFileDialog& dialog, const QString& name) {
-    auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    ASSERT_NE(edit, nullptr);
-    edit->setText(name);
-    QMetaObject::invokeMethod(&dialog, "accept");
-}
 
 // The dialog's title, the texts of its three labels and of its buttons.
 QStringList TextsOf(QFileDialog& dialog) {
@@ -98,16 +78,6 @@ private:
     const char* name_;
     bool had_;
     QByteArray old_;
-};
-
-class SaveDialog : public ::testing::Test {
-protected:
-    void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
-    UserPrompts::SaveDialogSettings Settings() const {
-        return {QStringLiteral("文本文件（*.TXT）"), QStringLiteral("*.txt"), QStringLiteral("txt"),
-                dir_.path()};
-    }
-    QTemporaryDir dir_;
 };
 
 TEST_F(SaveDialog, OpensInTheGivenFolderWithTheTextFileType) {
@@ -336,30 +306,6 @@ TEST_F(SaveDialog, NameInAFolderThatDoesNotExistIsRefusedInTheDialog) {
     }
     EXPECT_EQ(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
               QStringList{QStringLiteral("file.txt")});
-}
-
-// A pipe is never replaced: the dialog takes its name without the overwrite
-// question, and the save then refuses it.
-TEST_F(SaveDialog, NameOfAPipeIsTakenWithoutTheOverwriteQuestion) {
-#ifdef Q_OS_UNIX
-    const QString pipe = dir_.filePath(QStringLiteral("pipe.txt"));
-    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
-    bool asked = false;
-    const QString path = AskWith(Settings(), [&](QFileDialog& dialog) {
-        AnswerNextModal<QMessageBox>(dialog, [&](QMessageBox& question) {
-            asked = true;
-            question.button(QMessageBox::No)->click();
-        });
-        TypeNameAndAccept(dialog, QStringLiteral("pipe.txt"));
-        if (dialog.isVisible()) {
-            dialog.reject();
-        }
-    });
-    EXPECT_FALSE(asked);
-    EXPECT_EQ(path, pipe);
-#else
-    GTEST_SKIP() << "pipes with names are made with mkfifo";
-#endif
 }
 
 }  // namespace

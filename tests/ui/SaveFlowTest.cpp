@@ -1,4 +1,6 @@
 #include "FakePrompts.h"
+#include "FolderFiles.h"
+#include "SaveFlowFixture.h"
 #include "SaveText.h"
 #include "app/SaveHandlers.h"
 #include "export/BackgroundSave.h"
@@ -21,61 +23,7 @@
 #include <memory>
 #include <vector>
 
-#ifdef Q_OS_UNIX
-#include <fcntl.h>
-#include <sys/stat.h>
-#endif
-
 namespace {
-
-// Answers the save dialog with a queued path (empty: cancel) and records every
-// message and every set of dialog settings.
-QByteArray ReadFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QStringList Entries(const QString& folder) {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                  QDir::NoDotAndDotDot);
-}
-
-const QString kSuccess = QStringLiteral("恭喜，保存成功！");
-const QByteArray kOldBytes = "old\r\n";
-
-class SaveFlow : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir_.isValid());
-        MakePanel(SaveHandlers::Options{});
-    }
-
-    void MakePanel(SaveHandlers::Options options) {
-        panel_ = std::make_unique<SaveHandlers>(window_, dialog_, store_, run_, prompts_, options);
-    }
-
-    // Even the shortest list is then written behind the progress dialog.
-    void SaveEveryListInTheBackground() { MakePanel({.backgroundSaveBytes = 0}); }
-
-    void AppendRange(std::int64_t first, std::int64_t rows) {
-        store_.AppendConsecutiveRows(first, rows);
-    }
-
-    QString PlaceOldFile(const QString& name) {
-        const QString path = dir_.filePath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(kOldBytes) == kOldBytes.size());
-        return path;
-    }
-
-    QTemporaryDir dir_;
-    QWidget window_;
-    SaveDialogComponent dialog_;
-    ResultStore store_{QStringLiteral("qq.com")};
-    RunController run_{store_};
-    FakePrompts prompts_;
-    std::unique_ptr<SaveHandlers> panel_;
-};
 
 TEST_F(SaveFlow, EmptyListSaysSoWithoutDialog) {
     panel_->SaveMailboxAddresses();
@@ -114,7 +62,7 @@ TEST_F(SaveFlow, BothKindsWriteExactBytesWithTheDialogSettings) {
         (panel_.get()->*c.handler)();
         EXPECT_EQ(ReadFile(prompts_.answer), c.expected) << c.name;
         ASSERT_FALSE(prompts_.messages.empty());
-        EXPECT_EQ(prompts_.messages.back(), kSuccess) << c.name;
+        EXPECT_EQ(prompts_.messages.back(), kSaveSucceeded) << c.name;
     }
     ASSERT_EQ(prompts_.dialogs.size(), 2u);
     for (const auto& settings : prompts_.dialogs) {
@@ -134,23 +82,14 @@ TEST_F(SaveFlow, FailureSaysWhyAndKeepsTheOldFile) {
     ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("folder.txt")));
     ASSERT_TRUE(QFile::link(dir_.filePath(QStringLiteral("missing.txt")),
                             dir_.filePath(QStringLiteral("dangling.txt"))));
-    QStringList entries = {QStringLiteral("dangling.txt"), QStringLiteral("folder.txt"),
-                           QStringLiteral("keep.txt")};
-#ifdef Q_OS_UNIX
-    ASSERT_EQ(
-        ::mkfifo(QFile::encodeName(dir_.filePath(QStringLiteral("pipe.txt"))).constData(), 0644),
-        0);
-    entries << QStringLiteral("pipe.txt");
-#endif
+    const QStringList entries = {QStringLiteral("dangling.txt"), QStringLiteral("folder.txt"),
+                                 QStringLiteral("keep.txt")};
     const struct {
         const char* name;
         QString message;
     } cases[] = {
         {"folder.txt", QStringLiteral("对不起，保存失败：该名称是一个文件夹！")},
         {"dangling.txt", QStringLiteral("对不起，保存失败：该名称不是普通文件！")},
-#ifdef Q_OS_UNIX
-        {"pipe.txt", QStringLiteral("对不起，保存失败：该名称不是普通文件！")},
-#endif
     };
     for (const auto& c : cases) {
         prompts_.messages.clear();
@@ -168,9 +107,9 @@ TEST_F(SaveFlow, LongSaveRunsBehindProgressDialogAndSucceeds) {
     prompts_.answer = dir_.filePath(QStringLiteral("long.txt"));
     panel_->SaveMailboxAddresses();
     ASSERT_TRUE(panel_->IsSaving());
-    EXPECT_NE(window_.findChild<QProgressDialog*>(QStringLiteral("保存进度")), nullptr);
+    EXPECT_NE(ProgressDialog(), nullptr);
     QTRY_VERIFY_WITH_TIMEOUT(!panel_->IsSaving(), 60000);
-    EXPECT_EQ(prompts_.messages, std::vector<QString>{kSuccess});
+    EXPECT_EQ(prompts_.messages, std::vector<QString>{kSaveSucceeded});
     EXPECT_EQ(ReadFile(prompts_.answer), SaveText(store_, SaveKind::MailboxAddresses));
     QTRY_COMPARE(window_.findChild<QProgressDialog*>(), nullptr);
 }
@@ -182,9 +121,9 @@ TEST_F(SaveFlow, ListOfAFewMegabytesIsSavedBehindTheProgressDialog) {
     prompts_.answer = dir_.filePath(QStringLiteral("list.txt"));
     panel_->SaveMailboxAddresses();
     EXPECT_TRUE(panel_->IsSaving());
-    EXPECT_NE(window_.findChild<QProgressDialog*>(QStringLiteral("保存进度")), nullptr);
+    EXPECT_NE(ProgressDialog(), nullptr);
     QTRY_VERIFY_WITH_TIMEOUT(!panel_->IsSaving(), 60000);
-    EXPECT_EQ(prompts_.messages, std::vector<QString>{kSuccess});
+    EXPECT_EQ(prompts_.messages, std::vector<QString>{kSaveSucceeded});
     EXPECT_EQ(ReadFile(prompts_.answer), SaveText(store_, SaveKind::MailboxAddresses));
 }
 
@@ -192,18 +131,14 @@ TEST_F(SaveFlow, ListOfAFewMegabytesIsSavedBehindTheProgressDialog) {
 // is done, its end not yet handled): the file holds the new text, and the user
 // is told so.
 TEST_F(SaveFlow, CancelAfterTheReplacementSaysSaved) {
-    AppendRange(100000000, 100000);
-    const QString old = PlaceOldFile(QStringLiteral("keep.txt"));
-    SaveEveryListInTheBackground();
-    prompts_.answer = old;
-    panel_->SaveMailboxAddresses();
-    auto* progress = window_.findChild<QProgressDialog*>(QStringLiteral("保存进度"));
+    const QString old = StartSaveOverOldFile(100000, &SaveHandlers::SaveMailboxAddresses);
+    QProgressDialog* progress = ProgressDialog();
     ASSERT_NE(progress, nullptr);
     ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(60000));
     ASSERT_TRUE(panel_->IsSaving());
     progress->findChild<QPushButton*>()->click();
     QTRY_VERIFY_WITH_TIMEOUT(!panel_->IsSaving(), 60000);
-    EXPECT_EQ(prompts_.messages, std::vector<QString>{kSuccess});
+    EXPECT_EQ(prompts_.messages, std::vector<QString>{kSaveSucceeded});
     EXPECT_EQ(ReadFile(old), SaveText(store_, SaveKind::MailboxAddresses));
     EXPECT_EQ(Entries(dir_.path()), QStringList{QStringLiteral("keep.txt")});
 }
@@ -215,56 +150,22 @@ TEST_F(SaveFlow, EndHandledInsideTheProgressDialogsSetValue) {
     SaveEveryListInTheBackground();
     prompts_.answer = dir_.filePath(QStringLiteral("list.txt"));
     panel_->SaveMailboxAddresses();
-    QPointer<QProgressDialog> progress =
-        window_.findChild<QProgressDialog*>(QStringLiteral("保存进度"));
+    QPointer<QProgressDialog> progress = ProgressDialog();
     ASSERT_NE(progress, nullptr);
     progress->setValue(1);  // shown from here on
     ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(60000));
     ASSERT_TRUE(panel_->IsSaving());
     progress->setValue(kBackgroundSaveProgressMaximum - 1);
     EXPECT_FALSE(panel_->IsSaving());  // the end was handled within the call
-    EXPECT_EQ(prompts_.messages, std::vector<QString>{kSuccess});
+    EXPECT_EQ(prompts_.messages, std::vector<QString>{kSaveSucceeded});
     QTRY_VERIFY(progress.isNull());
 }
-
-#ifdef Q_OS_LINUX
-// The dialog shows a name whose bytes are not UTF-8 with U+FFFD in their
-// place; that text would name another file, so the save refuses it.
-TEST_F(SaveFlow, NameThatCannotBeShownIsRefusedWithAMessage) {
-    AppendRange(12345, 3);
-    const QByteArray folder = QFile::encodeName(dir_.path());
-    const QByteArray undecodable = folder + "/\xfe.txt";
-    {
-        QFile file;
-        const int handle = ::open(undecodable.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
-        ASSERT_TRUE(handle >= 0 &&
-                    file.open(handle, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle));
-        file.write(kOldBytes);
-    }
-    const QStringList before = Entries(dir_.path());
-    prompts_.answer = QFile::decodeName(undecodable);
-    panel_->SaveAccountNumbers();
-    EXPECT_EQ(prompts_.messages,
-              std::vector<QString>{
-                  QStringLiteral("对不起，保存失败：文件名中有无法识别的字符，请换一个文件名！")});
-    EXPECT_EQ(Entries(dir_.path()), before);
-    QFile file;
-    const int handle = ::open(undecodable.constData(), O_RDONLY | O_CLOEXEC);
-    ASSERT_TRUE(handle >= 0 &&
-                file.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
-    EXPECT_EQ(file.readAll(), kOldBytes);
-}
-#endif
 
 // 100,000,000 rows make 1.8 GB of text: the save is far from done when it is
 // cancelled or its panel goes away.
 TEST_F(SaveFlow, CancelledLongSaveKeepsTheOldFileAndSaysNothing) {
-    AppendRange(100000000, 100000000);
-    const QString old = PlaceOldFile(QStringLiteral("keep.txt"));
-    SaveEveryListInTheBackground();
-    prompts_.answer = old;
-    panel_->SaveAccountNumbers();
-    auto* progress = window_.findChild<QProgressDialog*>(QStringLiteral("保存进度"));
+    const QString old = StartSaveOverOldFile(100000000, &SaveHandlers::SaveAccountNumbers);
+    QProgressDialog* progress = ProgressDialog();
     ASSERT_NE(progress, nullptr);
     auto* cancelButton = progress->findChild<QPushButton*>();
     ASSERT_NE(cancelButton, nullptr);
@@ -280,11 +181,7 @@ TEST_F(SaveFlow, CancelledLongSaveKeepsTheOldFileAndSaysNothing) {
 }
 
 TEST_F(SaveFlow, ClosingDuringLongSaveKeepsTheOldFile) {
-    AppendRange(100000000, 100000000);
-    const QString old = PlaceOldFile(QStringLiteral("keep.txt"));
-    SaveEveryListInTheBackground();
-    prompts_.answer = old;
-    panel_->SaveMailboxAddresses();
+    const QString old = StartSaveOverOldFile(100000000, &SaveHandlers::SaveMailboxAddresses);
     ASSERT_TRUE(panel_->IsSaving());
     panel_.reset();
     EXPECT_EQ(ReadFile(old), kOldBytes);

@@ -24,11 +24,17 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "e2e"))
 import e2e  # noqa: E402  screenshots and X input, shared with the Linux cases
-import generation_case  # noqa: E402  the controls' places and how to read them
+import generation_case  # noqa: E402  how to read the list and the digit row
 import wine  # noqa: E402
 
 TITLE = "Velquin V1.4"
 BLACK = (0, 0, 0)
+# The middles of the controls clicked here, in the client area. Wine's windows
+# have no accessibility tree, and the Linux cases' control_places.py is made by
+# a program of the Linux build, which the Windows tree does not have.
+START_BOX = (118, 100)
+END_BOX = (118, 127)
+START_BUTTON = (301, 303)
 SAVE_NUMBERS_BUTTON = (405, 374)
 # The six buttons of the console group, (x, y, width, height) in the client area.
 BUTTONS = [(259, 289, 85, 28), (363, 289, 85, 28), (259, 324, 85, 28),
@@ -179,12 +185,11 @@ def run_and_save(window, session):
     with open(os.path.join(folder, "list.txt"), "wb") as f:
         f.write(OLDER_TEXT)
 
-    for (x, y), text in [(generation_case.START_BOX, "10000"),
-                         (generation_case.END_BOX, "10019")]:
+    for (x, y), text in [(START_BOX, "10000"), (END_BOX, "10019")]:
         window.click_control_at(x, y)
         window.key("ctrl+a")
         window.type_text(text)
-    window.click_control_at(*generation_case.START_BUTTON)
+    window.click_control_at(*START_BUTTON)
     window.wait_until(lambda: generation_case.digit_row(window, window.screenshot())
                       == "000000010019", timeout=30)
     shot = window.screenshot()
