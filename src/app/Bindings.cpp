@@ -1,7 +1,6 @@
 #include "app/Bindings.h"
 
-#include "app/GenerationHandlers.h"
-#include "app/SaveHandlers.h"
+#include "app/MainWindowHandlers.h"
 #include "app/ShellHandlers.h"
 #include "ui/LoadingSplashControls.h"
 #include "ui/MainWindowControls.h"
@@ -21,30 +20,29 @@ auto Call(Owner& owner, Member member) {
 
 }  // namespace
 
-std::vector<B> MainWindowBindings(const MainWindowControls& ui, ShellHandlers& shell,
-                                  GenerationHandlers& generation, SaveHandlers& save) {
+std::vector<B> MainWindowBindings(const MainWindowControls& ui, MainWindowHandlers& handlers) {
     using S = ShellHandlers;
     using G = GenerationHandlers;
     using P = SaveHandlers;
     // clang-format off
     return {
-        B::Created(                                    Call(shell, &S::OnMainWindowCreated)),
-        B::FirstActivated(                             Call(shell, &S::OnMainWindowFirstActivated)),
-        B::Idle(                                       Call(shell, &S::OnMainWindowIdle)),
-        B::AboutToBeDestroyed(                         Call(shell, &S::OnMainWindowAboutToBeDestroyed)),
-        B::Clicked(       *ui.startButton,             Call(generation, &G::StartRun)),
-        B::Clicked(       *ui.pauseButton,             Call(generation, &G::PauseOrContinueRun)),
-        B::Clicked(       *ui.stopButton,              Call(generation, &G::StopRun)),
-        B::Clicked(       *ui.clearButton,             Call(generation, &G::ClearList)),
-        B::Clicked(       *ui.saveAddressesButton,     Call(save, &P::SaveMailboxAddresses)),
-        B::Clicked(       *ui.saveNumbersButton,       Call(save, &P::SaveAccountNumbers)),
-        B::ContentChanged(*ui.startBox,                Call(generation, &G::OnStartNumberChanged)),
-        B::KeyPressed(    *ui.startBox,                Call(generation, &G::OnStartNumberKey)),
-        B::ContentChanged(*ui.endBox,                  Call(generation, &G::OnEndNumberChanged)),
-        B::KeyPressed(    *ui.endBox,                  Call(generation, &G::OnEndNumberKey)),
-        B::Tick(          *ui.refreshTimer,            Call(generation, &G::OnTimerTick)),
-        B::MouseMoved(    *ui.banner,                  Call(shell, &S::OnBannerMouseMoved)),
-        B::DoubleClicked( *ui.banner,                  Call(shell, &S::OnBannerDoubleClicked)),
+        B::Created(                                    Call(handlers.shell, &S::OnMainWindowCreated)),
+        B::FirstActivated(                             Call(handlers.shell, &S::OnMainWindowFirstActivated)),
+        B::Idle(                                       Call(handlers.shell, &S::OnMainWindowIdle)),
+        B::AboutToBeDestroyed(                         Call(handlers.shell, &S::OnMainWindowAboutToBeDestroyed)),
+        B::Clicked(       *ui.startButton,             Call(handlers.generation, &G::StartRun)),
+        B::Clicked(       *ui.pauseButton,             Call(handlers.generation, &G::PauseOrContinueRun)),
+        B::Clicked(       *ui.stopButton,              Call(handlers.generation, &G::StopRun)),
+        B::Clicked(       *ui.clearButton,             Call(handlers.generation, &G::ClearList)),
+        B::Clicked(       *ui.saveAddressesButton,     Call(handlers.save, &P::SaveMailboxAddresses)),
+        B::Clicked(       *ui.saveNumbersButton,       Call(handlers.save, &P::SaveAccountNumbers)),
+        B::ContentChanged(*ui.startBox,                Call(handlers.generation, &G::OnStartNumberChanged)),
+        B::KeyPressed(    *ui.startBox,                Call(handlers.generation, &G::OnStartNumberKey)),
+        B::ContentChanged(*ui.endBox,                  Call(handlers.generation, &G::OnEndNumberChanged)),
+        B::KeyPressed(    *ui.endBox,                  Call(handlers.generation, &G::OnEndNumberKey)),
+        B::Tick(          *ui.refreshTimer,            Call(handlers.generation, &G::OnTimerTick)),
+        B::MouseMoved(    *ui.banner,                  Call(handlers.shell, &S::OnBannerMouseMoved)),
+        B::DoubleClicked( *ui.banner,                  Call(handlers.shell, &S::OnBannerDoubleClicked)),
     };
     // clang-format on
 }

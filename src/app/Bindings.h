@@ -4,20 +4,17 @@
 
 #include <vector>
 
-class GenerationHandlers;
-class SaveHandlers;
 class ShellHandlers;
 struct LoadingSplashControls;
 struct MainWindowControls;
+struct MainWindowHandlers;
 
 // The program's complete binding table: which handler answers which event of
 // which window or control. Nothing is bound or unbound while the program runs.
 namespace Bindings {
 
 std::vector<EventBinding::Binding> MainWindowBindings(const MainWindowControls& ui,
-                                                      ShellHandlers& shell,
-                                                      GenerationHandlers& generation,
-                                                      SaveHandlers& save);
+                                                      MainWindowHandlers& handlers);
 std::vector<EventBinding::Binding> LoadingSplashBindings(const LoadingSplashControls& ui,
                                                          ShellHandlers& shell);
 

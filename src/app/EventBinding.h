@@ -7,6 +7,7 @@
 
 class PictureBox;
 class QLineEdit;
+class QObject;
 class QPushButton;
 class QTimer;
 class WindowEvents;
@@ -27,6 +28,20 @@ using KeyHandler = std::function<bool(int keyCode, int modifiers, const QString&
 using MouseHandler = std::function<bool(int x, int y, int modifiers)>;
 // Returns true to be called again in the same idle spell.
 using IdleHandler = std::function<bool(int msSinceQueueEmpty)>;
+
+// The events of the vocabulary, each of one kind of window or control.
+enum class Event {
+    Created,
+    FirstActivated,
+    Idle,
+    AboutToBeDestroyed,
+    Clicked,
+    ContentChanged,
+    KeyPressed,
+    MouseMoved,
+    DoubleClicked,
+    Tick,
+};
 
 class Binding {
 public:
@@ -52,11 +67,19 @@ public:
     // window's `events`.
     void Attach(WindowEvents& events) const { attach_(events); }
 
+    // Which event of which control the row binds; no control (nullptr) for the
+    // window's own events.
+    Event BoundEvent() const { return event_; }
+    const QObject* Source() const { return control_; }
+
 private:
     using Attacher = std::function<void(WindowEvents& events)>;
 
-    explicit Binding(Attacher attach) : attach_(std::move(attach)) {}
+    Binding(Event event, const QObject* control, Attacher attach)
+        : event_(event), control_(control), attach_(std::move(attach)) {}
 
+    Event event_;
+    const QObject* control_;
     Attacher attach_;
 };
 

@@ -59,14 +59,14 @@ ControlFactory::ControlFactory(QWidget& window, WindowGeometry geometry,
 
 template <typename Widget>
 Widget* ControlFactory::Place(Widget* widget, const char* name, Box box, QStringView accessibleName,
-                              int tabOrder) {
+                              std::optional<ControlLayout::TabPlace> tabPlace) {
     widget->setObjectName(QString::fromUtf8(name));
     widget->hide();
     widget->setGeometry(box.left, box.top, box.width, box.height);
     if (!accessibleName.isEmpty()) {
         widget->setAccessibleName(accessibleName.toString());
     }
-    placed_.push_back({widget, tabOrder});
+    placed_.push_back({widget, tabPlace});
     return widget;
 }
 
@@ -88,14 +88,14 @@ QLineEdit* ControlFactory::Make(QWidget& parent, const EditBoxRow& row) {
     // No length limit (Qt's default is 32,767): pasted text of any length
     // stays whole, its digit count shows, and the checks judge it.
     box->setMaxLength(std::numeric_limits<int>::max());
-    return Place(box, row.name, row.box, row.accessibleName, row.tabOrder);
+    return Place(box, row.name, row.box, row.accessibleName, row.tabPlace);
 }
 
 ResultListView* ControlFactory::Make(QWidget& parent, const ReportListRow& row) {
     assert(listedRows_ != nullptr);
     auto* view = new ResultListView(&parent);
     view->setModel(new ResultListModel(*listedRows_, view));
-    return Place(view, row.name, row.box, row.accessibleName, row.tabOrder);
+    return Place(view, row.name, row.box, row.accessibleName, row.tabPlace);
 }
 
 DigitRowReadout* ControlFactory::Make(QWidget& parent, const DigitReadoutRow& row) {
@@ -111,7 +111,7 @@ QPushButton* ControlFactory::Make(QWidget& parent, const ButtonRow& row) {
     button->setAutoDefault(false);
     button->setDefault(false);
     button->setEnabled(row.enabled);
-    return Place(button, row.name, row.box, {}, row.tabOrder);
+    return Place(button, row.name, row.box, {}, row.tabPlace);
 }
 
 FlatProgressBar* ControlFactory::Make(QWidget& parent, const ProgressBarRow& row) {
@@ -162,8 +162,9 @@ void ControlFactory::Finish() {
 
 void ControlFactory::LinkFocusStops() {
     std::vector<Placed> stops = placed_;
-    std::erase_if(stops, [](const Placed& control) { return control.tabOrder == kNoTabStop; });
-    std::ranges::stable_sort(stops, {}, &Placed::tabOrder);
+    std::erase_if(stops, [](const Placed& control) { return !control.tabPlace.has_value(); });
+    // Stable: the stops of one place keep the order in which they were made.
+    std::ranges::stable_sort(stops, {}, [](const Placed& control) { return *control.tabPlace; });
     for (std::size_t i = 0; i < stops.size(); ++i) {
         stops[i].widget->setFocusPolicy(Qt::StrongFocus);
         if (i > 0) {

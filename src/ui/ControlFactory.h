@@ -2,6 +2,7 @@
 
 #include "ui/ControlLayout.h"
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -23,8 +24,9 @@ class TransparentLabel;
 // Makes the controls of one window from the rows of its layout table, one
 // function per kind of control, each taking the row type of its kind and
 // returning the control typed. Every widget is created hidden; Finish() then
-// shows them, links the focus stops in tab order and starts the timers that
-// run from the start.
+// shows them, links the focus stops in tab order (the order in which they
+// were made, but for those that come first) and starts the timers that run
+// from the start.
 class ControlFactory {
 public:
     // A report list shows the rows of `listedRows`; a window without one
@@ -50,16 +52,15 @@ public:
     void Finish();
 
 private:
-    static constexpr int kNoTabStop = -1;
-
     struct Placed {
         QWidget* widget;
-        int tabOrder;
+        std::optional<ControlLayout::TabPlace> tabPlace;  // none: not a focus stop
     };
 
     template <typename Widget>
     Widget* Place(Widget* widget, const char* name, ControlLayout::Box box,
-                  QStringView accessibleName, int tabOrder = kNoTabStop);
+                  QStringView accessibleName,
+                  std::optional<ControlLayout::TabPlace> tabPlace = std::nullopt);
     void LinkFocusStops();
 
     QWidget& window_;

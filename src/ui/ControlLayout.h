@@ -23,7 +23,9 @@ class TransparentLabel;
 // makes (Widget); the control factory makes the control from its row. Every
 // visual control is shown once its window is built; names for assistive
 // technology are left empty where the control's own text names it (a
-// button's caption, a label's text).
+// button's caption, a label's text). Push buttons, edit boxes and the report
+// list are focus stops, in the order of their rows unless a row says
+// otherwise.
 namespace ControlLayout {
 
 // Colours: 0xrrggbb, or the window's face colour.
@@ -31,6 +33,13 @@ inline constexpr int kFaceColour = -1;
 inline constexpr int kBlack = 0x000000;
 inline constexpr int kGrey = 0x606060;
 inline constexpr int kWhite = 0xffffff;
+
+// A focus stop's place in its window's tab order: after the focus stops of
+// the rows above it, unless its row puts it first.
+enum class TabPlace {
+    First,
+    RowOrder,
+};
 
 // Left and top in the parent's client area, width and height.
 struct Box {
@@ -73,8 +82,8 @@ struct EditBoxRow {
     using Widget = QLineEdit;
     const char* name;
     Box box;
-    int tabOrder;
     QStringView accessibleName;
+    TabPlace tabPlace = TabPlace::RowOrder;
 };
 
 // The report list: a focus stop that shows the window's result rows.
@@ -82,8 +91,8 @@ struct ReportListRow {
     using Widget = ResultListView;
     const char* name;
     Box box;
-    int tabOrder;
     QStringView accessibleName;
+    TabPlace tabPlace = TabPlace::RowOrder;
 };
 
 struct GroupBoxRow {
@@ -116,7 +125,7 @@ struct ButtonRow {
     Box box;
     QStringView caption;
     bool enabled;
-    int tabOrder;
+    TabPlace tabPlace = TabPlace::RowOrder;
 };
 
 // Docked along the bottom edge across the whole client width.

@@ -2,8 +2,6 @@
 
 #include "ui/Control.h"
 #include "ui/ControlLayout.h"
-#include "ui/ControlNames.h"
-#include "ui/WindowTexts.h"
 
 // The layout table of the loading splash, as MainWindowControls is the main
 // window's.
@@ -12,7 +10,7 @@ struct LoadingSplashControls {
 
     ControlTable table;
     // clang-format off
-    Control<ControlLayout::PictureRow> picture{table, {.name = ControlNames::kSplashPicture, .box = {0, 0, ControlLayout::kLoadingSplash.clientWidth, ControlLayout::kLoadingSplash.clientHeight}, .background = ControlLayout::kFaceColour, .accessibleName = WindowTexts::kSplashPictureName}};
-    Control<ControlLayout::TimerRow> timer{table, picture, {.name = ControlNames::kSplashTimer, .periodMs = kTickMs}};
+    Control<ControlLayout::PictureRow> picture{table, {.name = "图片框1", .box = {0, 0, ControlLayout::kLoadingSplash.clientWidth, ControlLayout::kLoadingSplash.clientHeight}, .background = ControlLayout::kFaceColour, .accessibleName = u"正在加载"}};
+    Control<ControlLayout::TimerRow> timer{table, picture, {.name = "时钟2", .periodMs = kTickMs}};
     // clang-format on
 };

@@ -1,7 +1,6 @@
 #include "ui/SaveFileDialog.h"
 
 #include "export/SaveTarget.h"
-#include "ui/ControlNames.h"
 #include "ui/FileListLocaleProxy.h"
 #include "ui/SystemFileDialog.h"
 
@@ -13,7 +12,8 @@
 #include <QStandardPaths>
 
 SaveFileDialog::SaveFileDialog(QWidget* parent) : QFileDialog(parent) {
-    setObjectName(QString::fromUtf8(ControlNames::kSaveDialog));
+    // The name of the main window's file-dialog row, which it stands for.
+    setObjectName(QStringLiteral("通用对话框1"));
     setOption(QFileDialog::DontUseNativeDialog, !PreferSystemFileDialog());
     if (!PreferSystemFileDialog()) {
         // Qt's own dialog lists the files itself; the system's writes its own list.

@@ -1,15 +1,13 @@
 #pragma once
 
-#include "dashboard/DashboardFormats.h"
-
 #include <QString>
 #include <QStringView>
 
-#include <array>
 #include <cstdint>
 
-// Every text of the window program that a person reads: captions, names for
-// assistive technology, status lines, messages, and the answers of its
+// The texts of the window program that a person reads, but for the controls'
+// texts at start, which their rows in the layout tables hold: captions that
+// change, column titles, status lines, messages, and the answers of its
 // command line. The core's messages are in CoreMessages.h.
 namespace WindowTexts {
 
@@ -18,38 +16,14 @@ inline constexpr QStringView kMessageTitle = u"消息";
 // The object name of the message box, by which tests and tools find it.
 inline constexpr QStringView kMessageBoxName = u"消息框";
 
-// Captions of the main window's labels, groups and buttons.
-inline constexpr QStringView kStartCaption = u"起始号码";
-inline constexpr QStringView kEndCaption = u"结束号码";
-inline constexpr QStringView kMonitorGroup = u"监控器";
-inline constexpr QStringView kTotalCaption = u"合计";
-inline constexpr QStringView kElapsedCaption = u"耗时";
-inline constexpr QStringView kDashboardGroup = u"仪表盘";
-inline constexpr QStringView kConsoleGroup = u"控制台";
-inline constexpr QStringView kStartButton = u"开始生成";
-inline constexpr QStringView kStopButton = u"停止生成";
-// The pause button while a run goes or none is paused, and while it is paused.
+// The pause button's caption, as the handlers set it: while a run goes or
+// none is paused (its caption at start), and while a run is paused.
 inline constexpr QStringView kPauseButton = u"暂停生成";
 inline constexpr QStringView kContinueButton = u"继续生成";
-inline constexpr QStringView kClearButton = u"清空列表";
-inline constexpr QStringView kSaveAddressesButton = u"保存邮箱";
-inline constexpr QStringView kSaveNumbersButton = u"保存QQ号";
 
 // The result list's column titles.
 inline constexpr QStringView kSerialColumn = u"序号";
 inline constexpr QStringView kAddressColumn = u"QQ邮箱地址";
-
-// Names for assistive technology of the controls whose text does not name them.
-inline constexpr QStringView kBannerName = u"横幅";
-inline constexpr QStringView kResultListName = u"结果列表";
-inline constexpr QStringView kDigitRowName = u"当前号码";
-inline constexpr QStringView kProgressBarName = u"进度";
-inline constexpr QStringView kSplashPictureName = u"正在加载";
-// The digit cells, most significant first.
-inline constexpr std::array<QStringView, kDigitCells> kDigitCellNames{
-    u"第1位数字", u"第2位数字", u"第3位数字", u"第4位数字",  u"第5位数字",  u"第6位数字",
-    u"第7位数字", u"第8位数字", u"第9位数字", u"第10位数字", u"第11位数字", u"第12位数字",
-};
 
 // Status lines.
 inline constexpr QStringView kRunningStatus = u"正在生成……";

@@ -6,7 +6,6 @@
 #include "generation/ResultStore.h"
 #include "generation/RunController.h"
 #include "media/MediaAssets.h"
-#include "ui/ControlNames.h"
 #include "ui/DigitRowReadout.h"
 #include "ui/FlatProgressBar.h"
 #include "ui/MainWindow.h"
@@ -36,8 +35,6 @@
 #include <vector>
 
 namespace {
-
-namespace N = ControlNames;
 
 // What assistive technology finds in the main window: every interface reached
 // from the window's through child() and childCount(), by object name. A table's
@@ -159,33 +156,33 @@ TEST_F(AccessibilityTest, EveryControlIsReachedWithItsChineseNameAndRole) {
         const char* name;
         QAccessible::Role role;  // NoRole: Qt's generic one, not checked
     } cases[] = {
-        {N::kBanner, "横幅", QAccessible::NoRole},
-        {N::kStartCaption, "起始号码", QAccessible::StaticText},
-        {N::kStartBox, "起始号码", QAccessible::EditableText},
-        {N::kStartMonitor, "已输入0位", QAccessible::StaticText},
-        {N::kEndCaption, "结束号码", QAccessible::StaticText},
-        {N::kEndBox, "结束号码", QAccessible::EditableText},
-        {N::kEndMonitor, "已输入0位", QAccessible::StaticText},
-        {N::kResultList, "结果列表", QAccessible::Table},
-        {N::kMonitorGroup, "监控器", QAccessible::Grouping},
-        {N::kTotalCaption, "合计", QAccessible::StaticText},
-        {N::kTotal, "000000000000", QAccessible::StaticText},
-        {N::kElapsedCaption, "耗时", QAccessible::StaticText},
-        {N::kElapsed, "0:00:00.000", QAccessible::StaticText},
-        {N::kDashboardGroup, "仪表盘", QAccessible::Grouping},
+        {"图片框_banner", "横幅", QAccessible::NoRole},
+        {"透明标签1", "起始号码", QAccessible::StaticText},
+        {"编辑框1", "起始号码", QAccessible::EditableText},
+        {"透明标签_起始号码监控", "已输入0位", QAccessible::StaticText},
+        {"透明标签2", "结束号码", QAccessible::StaticText},
+        {"编辑框2", "结束号码", QAccessible::EditableText},
+        {"透明标签_结束号码监控", "已输入0位", QAccessible::StaticText},
+        {"超级列表框1", "结果列表", QAccessible::Table},
+        {"分组框3", "监控器", QAccessible::Grouping},
+        {"透明标签3", "合计", QAccessible::StaticText},
+        {"透明标签4", "000000000000", QAccessible::StaticText},
+        {"透明标签5", "耗时", QAccessible::StaticText},
+        {"透明标签6", "0:00:00.000", QAccessible::StaticText},
+        {"分组框1", "仪表盘", QAccessible::Grouping},
         // No digit shown yet: the readout's name alone.
-        {N::kDigitRow, "当前号码", QAccessible::StaticText},
-        {N::kProgressBar, "进度", QAccessible::ProgressBar},
-        {N::kProgressPercent, "0%", QAccessible::StaticText},
-        {N::kConsoleGroup, "控制台", QAccessible::Grouping},
-        {N::kStartButton, "开始生成", QAccessible::Button},
-        {N::kStopButton, "停止生成", QAccessible::Button},
-        {N::kPauseButton, "暂停生成", QAccessible::Button},
-        {N::kClearButton, "清空列表", QAccessible::Button},
-        {N::kSaveAddressesButton, "保存邮箱", QAccessible::Button},
-        {N::kSaveNumbersButton, "保存QQ号", QAccessible::Button},
+        {"数字行", "当前号码", QAccessible::StaticText},
+        {"进度条1", "进度", QAccessible::ProgressBar},
+        {"透明标签_进度", "0%", QAccessible::StaticText},
+        {"分组框2", "控制台", QAccessible::Grouping},
+        {"按钮_开始生成", "开始生成", QAccessible::Button},
+        {"按钮_停止生成", "停止生成", QAccessible::Button},
+        {"按钮_暂停生成", "暂停生成", QAccessible::Button},
+        {"按钮_清空列表", "清空列表", QAccessible::Button},
+        {"按钮_保存邮箱", "保存邮箱", QAccessible::Button},
+        {"按钮_保存QQ号", "保存QQ号", QAccessible::Button},
         // Named by its message, which is none at start.
-        {N::kStatusBar, "", QAccessible::StatusBar},
+        {"状态条1", "", QAccessible::StatusBar},
     };
     const auto tree = Tree();
     for (const auto& c : cases) {
@@ -205,11 +202,12 @@ TEST_F(AccessibilityTest, EveryControlIsReachedWithItsChineseNameAndRole) {
 
 TEST_F(AccessibilityTest, TheDigitCellsAreHiddenBehindOneReadout) {
     const auto tree = Tree();
-    for (const char* cell : N::kDigitCellNames) {
+    for (int i = 0; i < kDigitCells; ++i) {
+        const std::string cell = "图片框" + std::to_string(i);
         EXPECT_EQ(tree.count(cell), 0u) << cell << " is reachable";
     }
     // The group box counts and indexes only what it shows.
-    QAccessibleInterface* group = Find(N::kDashboardGroup);
+    QAccessibleInterface* group = Find("分组框1");
     ASSERT_NE(group, nullptr);
     EXPECT_EQ(group->childCount(), 3) << "the readout, the bar and the percentage";
     for (int i = 0; i < group->childCount(); ++i) {
@@ -227,7 +225,7 @@ TEST_F(AccessibilityTest, CaptionsLabelTheirValues) {
     const struct {
         const char* caption;
         const char* value;
-    } pairs[] = {{N::kTotalCaption, N::kTotal}, {N::kElapsedCaption, N::kElapsed}};
+    } pairs[] = {{"透明标签3", "透明标签4"}, {"透明标签5", "透明标签6"}};
     for (const auto& pair : pairs) {
         QAccessibleInterface* caption = Find(pair.caption);
         QAccessibleInterface* value = Find(pair.value);
@@ -242,23 +240,23 @@ TEST_F(AccessibilityTest, CaptionsLabelTheirValues) {
         EXPECT_TRUE(value->relations(QAccessible::Labelled).isEmpty());
     }
     // The counters name nothing; they describe their boxes.
-    EXPECT_TRUE(Find(N::kStartMonitor)->relations(QAccessible::AllRelations).isEmpty());
+    EXPECT_TRUE(Find("透明标签_起始号码监控")->relations(QAccessible::AllRelations).isEmpty());
 }
 
 TEST_F(AccessibilityTest, TextDisplaysReadWhatTheyShow) {
     // A counter follows its box, and is the box's description too, so a
     // reader hears it with the box; a button follows its changing caption.
     Ui().startBox->setText(QStringLiteral("1234567"));
-    EXPECT_EQ(Read(N::kStartMonitor, QAccessible::Name), QStringLiteral("已输入7位"));
-    EXPECT_EQ(Read(N::kStartMonitor, QAccessible::Value), Ui().startMonitor->Text());
-    EXPECT_EQ(Read(N::kStartBox, QAccessible::Description), QStringLiteral("已输入7位"));
+    EXPECT_EQ(Read("透明标签_起始号码监控", QAccessible::Name), QStringLiteral("已输入7位"));
+    EXPECT_EQ(Read("透明标签_起始号码监控", QAccessible::Value), Ui().startMonitor->Text());
+    EXPECT_EQ(Read("编辑框1", QAccessible::Description), QStringLiteral("已输入7位"));
     Ui().endBox->setText(QStringLiteral("12"));
-    EXPECT_EQ(Read(N::kEndBox, QAccessible::Description), QStringLiteral("已输入2位"));
-    EXPECT_EQ(Read(N::kStartBox, QAccessible::Description), QStringLiteral("已输入7位"));
+    EXPECT_EQ(Read("编辑框2", QAccessible::Description), QStringLiteral("已输入2位"));
+    EXPECT_EQ(Read("编辑框1", QAccessible::Description), QStringLiteral("已输入7位"));
     Ui().pauseButton->setText(QStringLiteral("继续生成"));
-    EXPECT_EQ(Read(N::kPauseButton, QAccessible::Name), QStringLiteral("继续生成"));
+    EXPECT_EQ(Read("按钮_暂停生成", QAccessible::Name), QStringLiteral("继续生成"));
     Ui().statusBar->showMessage(QStringLiteral("已暂停"));
-    EXPECT_EQ(Read(N::kStatusBar, QAccessible::Name), QStringLiteral("已暂停"));
+    EXPECT_EQ(Read("状态条1", QAccessible::Name), QStringLiteral("已暂停"));
 }
 
 TEST_F(AccessibilityTest, DashboardValuesMatchTheDisplaysDuringAPausedRun) {
@@ -278,11 +276,11 @@ TEST_F(AccessibilityTest, DashboardValuesMatchTheDisplaysDuringAPausedRun) {
             rows = ShownRows();
             number = TwelveDigitText(ShownAccount(rows - 1));
             return Ui().total->Text() == TwelveDigitText(rows) &&
-                   Read(N::kDigitRow, QAccessible::Value) == number;
+                   Read("数字行", QAccessible::Value) == number;
         },
         10000));
-    EXPECT_EQ(Read(N::kDigitRow, QAccessible::Name), QStringLiteral("当前号码 ") + number);
-    EXPECT_EQ(Read(N::kDigitRow, QAccessible::Value), number);
+    EXPECT_EQ(Read("数字行", QAccessible::Name), QStringLiteral("当前号码 ") + number);
+    EXPECT_EQ(Read("数字行", QAccessible::Value), number);
     // The text is the number the cells draw.
     for (int i = 0; i < kDigitCells; ++i) {
         const auto cell = static_cast<std::size_t>(i);
@@ -293,7 +291,7 @@ TEST_F(AccessibilityTest, DashboardValuesMatchTheDisplaysDuringAPausedRun) {
             << "cell " << i;
     }
 
-    QAccessibleInterface* bar = Find(N::kProgressBar);
+    QAccessibleInterface* bar = Find("进度条1");
     ASSERT_NE(bar, nullptr);
     ASSERT_NE(bar->valueInterface(), nullptr);
     // The value follows the drawn bar within an announcement interval.
@@ -305,14 +303,14 @@ TEST_F(AccessibilityTest, DashboardValuesMatchTheDisplaysDuringAPausedRun) {
     EXPECT_EQ(bar->valueInterface()->currentValue().toInt(),
               ProgressPosition(rows, 2000000000 - 10000 + 1));
     EXPECT_EQ(bar->valueInterface()->maximumValue().toInt(), kProgressFull);
-    EXPECT_EQ(Read(N::kProgressPercent, QAccessible::Name), Ui().progressPercent->Text());
+    EXPECT_EQ(Read("透明标签_进度", QAccessible::Name), Ui().progressPercent->Text());
     EXPECT_EQ(Ui().progressPercent->Text(), PercentText(rows, 2000000000 - 10000 + 1));
 
-    EXPECT_EQ(Read(N::kTotal, QAccessible::Name), Ui().total->Text());
+    EXPECT_EQ(Read("透明标签4", QAccessible::Name), Ui().total->Text());
     EXPECT_EQ(Ui().total->Text(), TwelveDigitText(rows));
-    EXPECT_EQ(Read(N::kElapsed, QAccessible::Name), Ui().elapsed->Text());
-    EXPECT_EQ(Read(N::kPauseButton, QAccessible::Name), QStringLiteral("继续生成"));
-    EXPECT_EQ(Read(N::kStatusBar, QAccessible::Name), QStringLiteral("已暂停"));
+    EXPECT_EQ(Read("透明标签6", QAccessible::Name), Ui().elapsed->Text());
+    EXPECT_EQ(Read("按钮_暂停生成", QAccessible::Name), QStringLiteral("继续生成"));
+    EXPECT_EQ(Read("状态条1", QAccessible::Name), QStringLiteral("已暂停"));
     EXPECT_EQ(Ui().statusBar->currentMessage(), QStringLiteral("已暂停"));
 
     QTest::mouseClick(Ui().stopButton, Qt::LeftButton);

@@ -3,6 +3,7 @@
 #include "RecordingSoundOutput.h"
 #include "TopLevelWindows.h"
 #include "app/AppAssembly.h"
+#include "app/EventBinding.h"
 #include "app/ModuleState.h"
 #include "media/MediaAssets.h"
 #include "ui/LoadingSplash.h"
@@ -21,7 +22,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -142,6 +145,38 @@ TEST_F(AppAssemblyTest, NoVoicePromptTalksOverAScreenReader) {
     ASSERT_TRUE(runToTheEnd());
     ASSERT_EQ(sound_.PlayCount(), 1);
     EXPECT_EQ(sound_.PlayedClips().front(), MediaAssets::VoicePrompt2());
+}
+
+// A control of the layout with no row in the binding table would sit dead in
+// the window: every button must answer its click, every number box its
+// changes and keys.
+TEST_F(AppAssemblyTest, EveryButtonAndNumberBoxOfTheWindowIsBound) {
+    using EventBinding::Event;
+    auto app = Make(false);
+    app->Load();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
+    const auto boundFor = [&app](const QObject* control, Event event) {
+        return std::ranges::any_of(app->MainWindowBindings(),
+                                   [control, event](const EventBinding::Binding& row) {
+                                       return row.Source() == control && row.BoundEvent() == event;
+                                   });
+    };
+    const QList<QPushButton*> buttons = Window().findChildren<QPushButton*>();
+    ASSERT_FALSE(buttons.isEmpty());
+    for (const QPushButton* button : buttons) {
+        EXPECT_TRUE(boundFor(button, Event::Clicked))
+            << button->objectName().toStdString() << " has no handler for its click";
+    }
+    const QList<QLineEdit*> boxes = Window().findChildren<QLineEdit*>();
+    ASSERT_FALSE(boxes.isEmpty());
+    const std::pair<Event, const char*> boxEvents[] = {{Event::ContentChanged, "its changes"},
+                                                       {Event::KeyPressed, "its keys"}};
+    for (const QLineEdit* box : boxes) {
+        for (const auto& [event, what] : boxEvents) {
+            EXPECT_TRUE(boundFor(box, event))
+                << box->objectName().toStdString() << " has no handler for " << what;
+        }
+    }
 }
 
 }  // namespace

@@ -135,6 +135,8 @@ TEST_F(EventLayerTest, WindowEventsComeInOrderAndDestroyedOnlyOnce) {
                           });
     EventLayer::Load(*window_);
     ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    const auto buttons = static_cast<int>(window_->findChildren<QPushButton*>().size());
+    ASSERT_GT(buttons, 0);
     // A second activation is not a first one.
     window_->hide();
     window_->show();
@@ -143,7 +145,7 @@ TEST_F(EventLayerTest, WindowEventsComeInOrderAndDestroyedOnlyOnce) {
     QTest::keyClick(window_.get(), Qt::Key_Escape);
     window_->close();
     EXPECT_FALSE(visibleAtCreated);
-    EXPECT_EQ(controlsAtDestroyed, 6);
+    EXPECT_EQ(controlsAtDestroyed, buttons) << "the controls still exist";
     EXPECT_EQ(log_, (std::vector<std::string>{"created", "activated", "destroyed"}));
 }
 

@@ -4,7 +4,6 @@
 #include "generation/ResultStore.h"
 #include "media/MediaAssets.h"
 #include "program/CoreMessages.h"
-#include "ui/ControlNames.h"
 #include "ui/DigitRowReadout.h"
 #include "ui/FlatProgressBar.h"
 #include "ui/GroupBox.h"
@@ -13,7 +12,6 @@
 #include "ui/PictureBox.h"
 #include "ui/ResultListView.h"
 #include "ui/TransparentLabel.h"
-#include "ui/WindowTexts.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -35,9 +33,6 @@
 #include <vector>
 
 namespace {
-
-namespace N = ControlNames;
-namespace T = WindowTexts;
 
 std::string NameOf(const QWidget* widget) {
     return widget == nullptr ? "(none)" : widget->objectName().toStdString();
@@ -218,37 +213,30 @@ TEST_F(MainWindowLayoutTest, GroupsStackOnTheRightOfTheList) {
     EXPECT_EQ(ui.resultList->y(), ui.dashboardGroup->y());
 }
 
-TEST_F(MainWindowLayoutTest, StartTextsComeFromTheirFormattersAndTextTable) {
+TEST_F(MainWindowLayoutTest, StartTextsComeFromTheirFormattersAndRows) {
     const MainWindowControls& ui = Ui();
     const std::pair<const TransparentLabel*, QString> labels[] = {
-        {ui.startCaption, T::kStartCaption.toString()},
-        {ui.startMonitor, DigitCountText(0)},
-        {ui.endCaption, T::kEndCaption.toString()},
-        {ui.endMonitor, DigitCountText(0)},
-        {ui.totalCaption, T::kTotalCaption.toString()},
-        {ui.total, TwelveDigitText(0)},
-        {ui.elapsedCaption, T::kElapsedCaption.toString()},
-        {ui.elapsed, ElapsedText(0)},
+        {ui.startCaption, QStringLiteral("起始号码")}, {ui.startMonitor, DigitCountText(0)},
+        {ui.endCaption, QStringLiteral("结束号码")},   {ui.endMonitor, DigitCountText(0)},
+        {ui.totalCaption, QStringLiteral("合计")},     {ui.total, TwelveDigitText(0)},
+        {ui.elapsedCaption, QStringLiteral("耗时")},   {ui.elapsed, ElapsedText(0)},
         {ui.progressPercent, PercentText(0, 0)},
     };
     for (const auto& [label, text] : labels) {
         EXPECT_EQ(label->Text(), text) << NameOf(label);
     }
     const std::pair<const QPushButton*, QStringView> buttons[] = {
-        {ui.startButton, T::kStartButton},
-        {ui.stopButton, T::kStopButton},
-        {ui.pauseButton, T::kPauseButton},
-        {ui.clearButton, T::kClearButton},
-        {ui.saveAddressesButton, T::kSaveAddressesButton},
-        {ui.saveNumbersButton, T::kSaveNumbersButton},
+        {ui.startButton, u"开始生成"},         {ui.stopButton, u"停止生成"},
+        {ui.pauseButton, u"暂停生成"},         {ui.clearButton, u"清空列表"},
+        {ui.saveAddressesButton, u"保存邮箱"}, {ui.saveNumbersButton, u"保存QQ号"},
     };
     for (const auto& [button, caption] : buttons) {
         EXPECT_EQ(button->text(), caption.toString()) << NameOf(button);
         EXPECT_EQ(button->isEnabled(), button == ui.startButton) << NameOf(button);
     }
-    EXPECT_EQ(ui.monitorGroup->title(), T::kMonitorGroup.toString());
-    EXPECT_EQ(ui.dashboardGroup->title(), T::kDashboardGroup.toString());
-    EXPECT_EQ(ui.consoleGroup->title(), T::kConsoleGroup.toString());
+    EXPECT_EQ(ui.monitorGroup->title(), QStringLiteral("监控器"));
+    EXPECT_EQ(ui.dashboardGroup->title(), QStringLiteral("仪表盘"));
+    EXPECT_EQ(ui.consoleGroup->title(), QStringLiteral("控制台"));
     EXPECT_TRUE(ui.startBox->text().isEmpty());
     EXPECT_TRUE(ui.endBox->text().isEmpty());
 }
@@ -316,12 +304,12 @@ TEST_F(MainWindowLayoutTest, StartPositionCentresTheOuterFrameOnTheWholeScreen) 
 }
 
 TEST_F(MainWindowLayoutTest, NonVisualPartsAndDockedStatusBar) {
-    auto* timer = Find<QTimer>(N::kRefreshTimer);
+    auto* timer = Find<QTimer>("时钟1");
     ASSERT_NE(timer, nullptr);
     EXPECT_FALSE(timer->isActive());
-    EXPECT_NE(Find<QObject>(N::kSaveDialog), nullptr);
+    EXPECT_NE(Find<QObject>("通用对话框1"), nullptr);
 
-    auto* status = Find<QStatusBar>(N::kStatusBar);
+    auto* status = Find<QStatusBar>("状态条1");
     ASSERT_NE(status, nullptr);
     EXPECT_EQ(status->geometry().left(), 0);
     EXPECT_EQ(status->width(), ProgramFacts::kMainClientWidth);
@@ -329,7 +317,7 @@ TEST_F(MainWindowLayoutTest, NonVisualPartsAndDockedStatusBar) {
     EXPECT_FALSE(status->isSizeGripEnabled());
     EXPECT_TRUE(status->currentMessage().isEmpty());
 
-    auto* bar = Find<QProgressBar>(N::kProgressBar);
+    auto* bar = Find<QProgressBar>("进度条1");
     EXPECT_EQ(bar->minimum(), 0);
     EXPECT_EQ(bar->maximum(), kProgressFull);
     EXPECT_EQ(bar->value(), 0);
@@ -344,13 +332,13 @@ TEST_F(MainWindowLayoutTest, NonVisualPartsAndDockedStatusBar) {
 TEST_F(MainWindowLayoutTest, PercentageLabelLiesAboveTheBarAndStaysLegible) {
     window_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
-    auto* group = Find(N::kDashboardGroup);
-    const QPoint middleOfLabel = Find(N::kProgressPercent)->geometry().center();
-    EXPECT_EQ(group->childAt(middleOfLabel), Find(N::kProgressPercent));
+    auto* group = Find("分组框1");
+    const QPoint middleOfLabel = Find("透明标签_进度")->geometry().center();
+    EXPECT_EQ(group->childAt(middleOfLabel), Find("透明标签_进度"));
 
     // White text over the empty and over the filled bar: the bar must be
     // dark enough under it in both states.
-    auto* bar = Find<QProgressBar>(N::kProgressBar);
+    auto* bar = Find<QProgressBar>("进度条1");
     for (const int position : {0, 1000}) {
         SCOPED_TRACE(position);
         bar->setValue(position);
@@ -363,12 +351,12 @@ TEST_F(MainWindowLayoutTest, PercentageLabelLiesAboveTheBarAndStaysLegible) {
 TEST_F(MainWindowLayoutTest, LabelRepaintsWithoutTraceOfTheOldText) {
     window_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
-    auto* label = Find<TransparentLabel>(N::kProgressPercent);
-    const QImage before = Find(N::kDashboardGroup)->grab(label->geometry()).toImage();
+    auto* label = Find<TransparentLabel>("透明标签_进度");
+    const QImage before = Find("分组框1")->grab(label->geometry()).toImage();
     label->SetText(QStringLiteral("100%"));
     label->SetText(QStringLiteral("0%"));
     QApplication::processEvents();
-    const QImage after = Find(N::kDashboardGroup)->grab(label->geometry()).toImage();
+    const QImage after = Find("分组框1")->grab(label->geometry()).toImage();
     EXPECT_EQ(before, after);
 }
 
@@ -398,28 +386,26 @@ TEST_F(MainWindowLayoutTest, TabCyclesThroughFocusStopsAndSkipsDisabledButtons) 
     window_->show();
     window_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
-    Find(N::kResultList)->setFocus();
+    Find("超级列表框1")->setFocus();
     EXPECT_EQ(FocusCycle(*window_, true, 4),
-              Names({N::kStartBox, N::kEndBox, N::kStartButton, N::kResultList}));
+              Names({"编辑框1", "编辑框2", "按钮_开始生成", "超级列表框1"}));
     EXPECT_EQ(FocusCycle(*window_, false, 4),
-              Names({N::kStartButton, N::kEndBox, N::kStartBox, N::kResultList}));
+              Names({"按钮_开始生成", "编辑框2", "编辑框1", "超级列表框1"}));
 
     for (auto* button : window_->findChildren<QPushButton*>()) {
         button->setEnabled(true);
     }
-    EXPECT_EQ(
-        FocusCycle(*window_, true, 9),
-        Names({N::kStartBox, N::kEndBox, N::kStartButton, N::kStopButton, N::kPauseButton,
-               N::kClearButton, N::kSaveAddressesButton, N::kSaveNumbersButton, N::kResultList}));
-    Find(N::kStopButton)->setEnabled(false);
+    EXPECT_EQ(FocusCycle(*window_, true, 9),
+              Names({"编辑框1", "编辑框2", "按钮_开始生成", "按钮_停止生成", "按钮_暂停生成",
+                     "按钮_清空列表", "按钮_保存邮箱", "按钮_保存QQ号", "超级列表框1"}));
+    Find("按钮_停止生成")->setEnabled(false);
     EXPECT_EQ(FocusCycle(*window_, false, 3),
-              Names({N::kSaveNumbersButton, N::kSaveAddressesButton, N::kClearButton}));
-    EXPECT_EQ(FocusCycle(*window_, false, 3),
-              Names({N::kPauseButton, N::kStartButton, N::kEndBox}));
+              Names({"按钮_保存QQ号", "按钮_保存邮箱", "按钮_清空列表"}));
+    EXPECT_EQ(FocusCycle(*window_, false, 3), Names({"按钮_暂停生成", "按钮_开始生成", "编辑框2"}));
 }
 
 TEST_F(MainWindowLayoutTest, EscClosesFromEveryFocusStopAndEnterDoesNothing) {
-    for (const char* focus : {N::kStartBox, N::kResultList, N::kStartButton}) {
+    for (const char* focus : {"编辑框1", "超级列表框1", "按钮_开始生成"}) {
         SCOPED_TRACE(focus);
         window_->show();
         window_->activateWindow();

@@ -2,7 +2,6 @@
 #include "MailDomain.h"
 #include "ModalAnswer.h"
 #include "generation/ResultStore.h"
-#include "ui/ControlNames.h"
 #include "ui/MainWindow.h"
 #include "ui/QtUserPrompts.h"
 
@@ -35,7 +34,7 @@ TEST(QtTexts, MessageBoxButtonIsChinese) {
 TEST(QtTexts, NumberBoxContextMenuIsChinese) {
     const ResultStore store{QString::fromLatin1(kMailDomain)};
     const MainWindow window(store);
-    for (const char* name : {ControlNames::kStartBox, ControlNames::kEndBox}) {
+    for (const char* name : {"编辑框1", "编辑框2"}) {
         auto* box = window.findChild<QLineEdit*>(QString::fromUtf8(name));
         ASSERT_NE(box, nullptr) << name;
         const std::unique_ptr<QMenu> menu(box->createStandardContextMenu());
