@@ -299,6 +299,16 @@ def run_as_nobody(command, **kwargs):
     return ["setpriv", f"--reuid={NOBODY}", f"--regid={NOBODY}", "--clear-groups", *command]
 
 
+def traced_environment():
+    """The environment of a program run under strace: LeakSanitizer cannot work
+    under ptrace, so a sanitized build checks for leaks in the runs that are
+    not traced."""
+    environment = dict(os.environ)
+    environment["ASAN_OPTIONS"] = ":".join(
+        filter(None, [os.environ.get("ASAN_OPTIONS"), "detect_leaks=0"]))
+    return environment
+
+
 def children_of(strace_pid):
     with open(f"/proc/{strace_pid}/task/{strace_pid}/children") as f:
         return [int(pid) for pid in f.read().split()]
@@ -337,11 +347,7 @@ class SavedUnderTrace:
             command += ["-P", path]
         program = [PROGRAM, *args]
         command += run_as_nobody(program) if as_nobody else program
-        # LeakSanitizer cannot work under ptrace; a sanitized build checks for
-        # leaks in the runs that are not traced.
-        environment = dict(os.environ)
-        environment["ASAN_OPTIONS"] = ":".join(
-            filter(None, [os.environ.get("ASAN_OPTIONS"), "detect_leaks=0"]))
+        environment = traced_environment()
         self.process = subprocess.Popen(command,
                                         stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                                         cwd=cwd, pass_fds=(self.report_end,), env=environment)
@@ -711,7 +717,7 @@ class SystemLimits(SaveFolder, unittest.TestCase):
                 result = subprocess.run(
                     ["strace", "-f", "-qq", "-o", "/dev/null", f"-einject={call}:error={error}",
                      PROGRAM, "12345", "12350", "-o", self.old],
-                    capture_output=True, timeout=120)
+                    capture_output=True, timeout=120, env=traced_environment())
                 self.assertEqual((result.returncode, result.stdout), (1, b""))
                 message = result.stderr.decode()
                 self.assertEqual(read(self.old), new_text)

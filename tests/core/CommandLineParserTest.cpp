@@ -31,16 +31,17 @@ QString Describe(const Item& item) {
     switch (item.kind) {
         case Item::Kind::Option:
             if (item.value.isNull() && item.valueIndex < 0) {
-                return u"option " + NameOf(item);
+                return QStringLiteral("option %1").arg(NameOf(item));
             }
-            return u"option " + NameOf(item) + u'=' + item.value +
-                   (item.valueIndex >= 0 ? u'@' + QString::number(item.valueIndex) : QString());
+            return QStringLiteral("option %1=%2%3")
+                .arg(NameOf(item), item.value,
+                     item.valueIndex >= 0 ? QStringLiteral("@%1").arg(item.valueIndex) : QString());
         case Item::Kind::Positional:
-            return u"positional " + item.written;
+            return QStringLiteral("positional %1").arg(item.written);
         case Item::Kind::UnknownOption:
-            return u"unknown " + item.written;
+            return QStringLiteral("unknown %1").arg(item.written);
         case Item::Kind::MissingValue:
-            return u"missing " + NameOf(item) + u" after " + item.written;
+            return QStringLiteral("missing %1 after %2").arg(NameOf(item), item.written);
     }
     return {};
 }
