@@ -40,8 +40,11 @@ windows: deps $(QT_MINGW_PREFIX)/.unpacked
 
 # The Windows build's tests under Wine: the core's tests, velquin-cli.exe, the
 # window program and the installer, in one fresh Wine session (see the README).
-test-windows: windows
+# The window case clicks controls where this machine's build says they lie
+# (control_places.py, made by a program of the release build).
+test-windows: windows configure
 	cmake --build build/windows -j $(JOBS)
+	cmake --build --preset release -j $(JOBS) --target e2e_control_places
 	ctest --preset windows
 
 $(QT_MINGW_PREFIX)/.unpacked:
@@ -57,6 +60,7 @@ test-tsan: deps
 	cmake --build --preset tsan -j $(JOBS)
 	ctest --preset tsan
 
+# The ASan/UBSan suite: the debug build's tests, the window program's included.
 test-debug: deps
 	cmake --preset debug
 	cmake --build --preset debug -j $(JOBS)
@@ -89,8 +93,11 @@ screenshot: build
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
-lint: configure
-	tools/lint.sh build/release $(JOBS)
+# Lint reads the Windows build's compile database too, for the sources that
+# only the Windows build compiles: configuring that build is enough.
+lint: configure $(QT_MINGW_PREFIX)/.unpacked
+	cmake --preset windows >/dev/null
+	tools/lint.sh build/release $(JOBS) build/windows
 
 # The same check as `make format`, changing nothing: fails where a file differs
 # from what clang-format would write.

@@ -41,8 +41,8 @@ def check(condition, message):
 def control_place(name):
     """(x, y, width, height) of the main window's control named `name` (its
     object name), in client coordinates."""
-    # Made by the Linux build; imported here, so that the Windows cases, which
-    # share the rest of this module, do without it.
+    # Made by a program of this machine's build; imported here, so that the
+    # cases that click no control by name do without it.
     from control_places import CONTROLS
     check(name in CONTROLS, f"the main window has no control named {name!r}")
     return CONTROLS[name]

@@ -35,7 +35,7 @@ def digit_row(session, shot):
     """The twelve digit cells read back as text; '?' for a cell showing no digit."""
     text = ""
     for cell in range(12):
-        left, top = 258 + 16 * cell, 182
+        left, top, _, _ = e2e.control_place(f"图片框{cell}")
         lit = "".join(name for name, (x, y) in zip("abcdefg", SEGMENT_PIXELS)
                       if is_white(session.client_pixel(shot, left + x, top + y)))
         digit = DIGIT_SEGMENTS.get(lit)
@@ -45,10 +45,12 @@ def digit_row(session, shot):
 
 def list_text_lines(session, shot):
     """Bands of text in the address column of the list, header included."""
+    left, top, width, height = e2e.control_place("超级列表框1")
     bands, inked_before = 0, False
-    for y in range(151, 403):
+    for y in range(top + 2, top + height - 2):
         # Text is near black; the header's edge and the grid lines are lighter.
-        inked = any(sum(session.client_pixel(shot, x, y)) / 3 < 100 for x in range(78, 220))
+        inked = any(sum(session.client_pixel(shot, x, y)) / 3 < 100
+                    for x in range(left + 60, left + width - 6))
         if inked and not inked_before:
             bands += 1
         inked_before = inked

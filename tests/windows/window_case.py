@@ -25,21 +25,22 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "e2e"))
 import e2e  # noqa: E402  screenshots and X input, shared with the Linux cases
 import generation_case  # noqa: E402  how to read the list and the digit row
+import program_facts  # noqa: E402  made by CMake
 import wine  # noqa: E402
 
-TITLE = "Velquin V1.4"
+TITLE = program_facts.WINDOW_TITLE
 BLACK = (0, 0, 0)
-# The middles of the controls clicked here, in the client area. Wine's windows
-# have no accessibility tree, and the Linux cases' control_places.py is made by
-# a program of the Linux build, which the Windows tree does not have.
-START_BOX = (118, 100)
-END_BOX = (118, 127)
-START_BUTTON = (301, 303)
-SAVE_NUMBERS_BUTTON = (405, 374)
-# The six buttons of the console group, (x, y, width, height) in the client area.
-BUTTONS = [(259, 289, 85, 28), (363, 289, 85, 28), (259, 324, 85, 28),
-           (363, 325, 85, 28), (259, 361, 85, 28), (363, 360, 85, 28)]
-LIST = (18, 149, 208, 256)
+# The controls used here, by their object names. Where they lie comes from
+# the Linux build's control_places.py: the layout is the same on every
+# platform, and Wine's windows have no accessibility tree to ask.
+START_BOX = generation_case.START_BOX
+END_BOX = generation_case.END_BOX
+START_BUTTON = generation_case.START_BUTTON
+SAVE_NUMBERS_BUTTON = "按钮_保存QQ号"
+# The six buttons of the console group.
+BUTTON_NAMES = ["按钮_开始生成", "按钮_停止生成", "按钮_暂停生成", "按钮_清空列表",
+                "按钮_保存邮箱", "按钮_保存QQ号"]
+LIST = "超级列表框1"
 SAVE_FOLDER = "C:\\velquin-save"
 OLDER_TEXT = b"older text that the save must replace\r\n" * 50
 
@@ -122,18 +123,18 @@ def layout_holds(window):
     check(covered > 0.9 * (444 // 4) * (60 // 4), "the banner is mostly face colour")
     check(pixel(16, 45) == face and pixel(462, 45) == face, "the banner is wider than 444")
     for cell in range(12):
-        left, top = 258 + 16 * cell, 182
+        left, top, _, _ = e2e.control_place(f"图片框{cell}")
         check(all(pixel(left + dx, top + dy) == BLACK for dx in range(15) for dy in range(20)),
               f"digit cell {cell} is not black")
         check(pixel(left - 1, top + 10) != BLACK, f"no gap before digit cell {cell}")
-    for x, y, width, height in BUTTONS:
+    for x, y, width, height in map(e2e.control_place, BUTTON_NAMES):
         # Each button: a frame that is not the face colour, and a caption.
         check(pixel(x + width // 2, y) != face, f"no button edge at {x},{y}")
         check(pixel(x + width // 2, y - 2) == face, f"a button reaches above {x},{y}")
         caption = sum(1 for cx in range(x + 8, x + width - 8) for cy in range(y + 6, y + height - 6)
                       if pixel(cx, cy) != pixel(x + 4, y + height // 2))
         check(caption >= 30, f"the button at {x},{y} shows no caption")
-    x, y, width, height = LIST
+    x, y, width, height = e2e.control_place(LIST)
     header = [pixel(x + 2 + dx, y + 4) for dx in range(0, width - 4, 2)]
     body = pixel(x + width // 2, y + height // 2)
     check(body != face, "the list's body has the face colour")
@@ -185,11 +186,11 @@ def run_and_save(window, session):
     with open(os.path.join(folder, "list.txt"), "wb") as f:
         f.write(OLDER_TEXT)
 
-    for (x, y), text in [(START_BOX, "10000"), (END_BOX, "10019")]:
-        window.click_control_at(x, y)
+    for box, text in [(START_BOX, "10000"), (END_BOX, "10019")]:
+        window.click_control_at(*e2e.control_centre(box))
         window.key("ctrl+a")
         window.type_text(text)
-    window.click_control_at(*START_BUTTON)
+    window.click_control_at(*e2e.control_centre(START_BUTTON))
     window.wait_until(lambda: generation_case.digit_row(window, window.screenshot())
                       == "000000010019", timeout=30)
     shot = window.screenshot()
@@ -197,7 +198,7 @@ def run_and_save(window, session):
     check(rows >= 10, f"the list shows {rows} text lines after a run of 20")
 
     known = window.windows()
-    window.click_control_at(*SAVE_NUMBERS_BUTTON)
+    window.click_control_at(*e2e.control_centre(SAVE_NUMBERS_BUTTON))
     dialog = new_window(window, known)
     # A click on the dialog's margin makes it the active window; its name box
     # has the focus, which Alt+N (the name box's key) keeps.
@@ -226,7 +227,7 @@ def save_to_a_missing_drive(window):
     """A folder that is gone once the system's dialog has closed (no drive
     Q:): the save says so in its own message, and the window stays usable."""
     known = window.windows()
-    window.click_control_at(*SAVE_NUMBERS_BUTTON)
+    window.click_control_at(*e2e.control_centre(SAVE_NUMBERS_BUTTON))
     dialog = new_window(window, known)
     x, y, _, _ = window.area(dialog)
     click_at(window, x + 4, y + 4)
