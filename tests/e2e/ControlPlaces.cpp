@@ -74,7 +74,8 @@ int main(int argc, char** argv) {
     ModuleState module;
     NoPrompts prompts;
     RecordingSoundOutput sound;
-    AppAssembly assembly(AppServices{prompts, sound}, AppOptions{.showLoadingSplash = false}, module);
+    AppAssembly assembly(AppServices{prompts, sound}, AppOptions{.showLoadingSplash = false},
+                         module);
     assembly.Load();
     const MainWindow* window = FindMainWindow();
     if (window == nullptr) {
