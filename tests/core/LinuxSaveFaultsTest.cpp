@@ -30,7 +30,7 @@ protected:
     void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
 
     QString PlaceOldFile() {
-        const QString path = dir_.filePath(QStringLiteral("list.txt"));
+        QString path = dir_.filePath(QStringLiteral("list.txt"));
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(oldBytes_) == oldBytes_.size());
         return path;

@@ -60,7 +60,7 @@ std::vector<std::uint8_t> DecodeLzw(const std::vector<std::uint8_t>& data, int m
     const int endCode = clearCode + 1;
     std::vector<std::vector<std::uint8_t>> table;
     auto reset = [&] {
-        table.assign(static_cast<std::size_t>(endCode + 1), {});
+        table.assign(static_cast<std::size_t>(endCode) + 1, {});
         for (int i = 0; i < clearCode; ++i) {
             table[static_cast<std::size_t>(i)] = {static_cast<std::uint8_t>(i)};
         }
@@ -147,8 +147,9 @@ void ReadImage(ByteCursor& cursor, GifData& gif, PendingControl& control) {
         ReadColourTable(cursor, 2 << (packed & 7));
     }
     frame.lzwMinimumCodeSize = cursor.U8();
-    frame.indices = DecodeLzw(cursor.SubBlocks(), frame.lzwMinimumCodeSize,
-                              static_cast<std::size_t>(frame.width * frame.height));
+    frame.indices =
+        DecodeLzw(cursor.SubBlocks(), frame.lzwMinimumCodeSize,
+                  static_cast<std::size_t>(frame.width) * static_cast<std::size_t>(frame.height));
     frame.hasGraphicControl = control.present;
     frame.disposal = control.disposal;
     frame.delayCentiseconds = control.delay;
@@ -208,8 +209,8 @@ std::vector<QRgb> ComposeFrames(const GifData& gif, std::size_t last) {
                 if (frame.transparent && index == frame.transparentIndex) {
                     continue;
                 }
-                canvas[static_cast<std::size_t>((frame.top + y) * gif.width + frame.left + x)] =
-                    gif.palette[static_cast<std::size_t>(index)];
+                const int at = (frame.top + y) * gif.width + frame.left + x;
+                canvas[static_cast<std::size_t>(at)] = gif.palette[static_cast<std::size_t>(index)];
             }
         }
     }

@@ -27,7 +27,10 @@ struct GifFrameData {
     int transparentIndex = 0;
     std::vector<std::uint8_t> indices;  // width * height, row by row
 
-    int IndexAt(int x, int y) const { return indices[static_cast<std::size_t>(y * width + x)]; }
+    int IndexAt(int x, int y) const {
+        const int at = y * width + x;
+        return indices[static_cast<std::size_t>(at)];
+    }
 };
 
 struct GifData {

@@ -57,7 +57,8 @@ TEST(BannerPicture, SloganLiesInTheRightTwoThirdsOverABlueSky) {
     int goldBottom = -1;
     for (int y = 0; y < 60; ++y) {
         for (int x = 0; x < 444; ++x) {
-            const QRgb pixel = pixels[static_cast<std::size_t>(y * 444 + x)];
+            const int at = y * 444 + x;
+            const QRgb pixel = pixels[static_cast<std::size_t>(at)];
             blue += IsBlueish(pixel) ? 1 : 0;
             if (IsOrangeGold(pixel)) {
                 (x < 148 ? goldLeftThird : goldRight) += 1;
@@ -138,7 +139,8 @@ TEST_F(LoadingPictureTest, LaterFramesTurnTheCellsOrangeFromLeftToRight) {
         int blue = 0;
         for (int y = cell.top; y < cell.top + cell.height; ++y) {
             for (int x = cell.left; x < cell.left + cell.width; ++x) {
-                const std::size_t i = static_cast<std::size_t>(y * 355 + x);
+                const int at = y * 355 + x;
+                const auto i = static_cast<std::size_t>(at);
                 blue += IsBlueish(blueCells[i]) ? 1 : 0;
                 orange += qRed(allOrange[i]) > 200 && qBlue(allOrange[i]) < 120 ? 1 : 0;
             }

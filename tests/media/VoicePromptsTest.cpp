@@ -57,7 +57,7 @@ std::uint16_t U16At(const QByteArray& bytes, qsizetype offset) {
 
 std::int16_t SampleAt(const QByteArray& bytes, qsizetype frame, int channel) {
     return qFromLittleEndian<std::int16_t>(bytes.constData() + kDataOffset + frame * 4 +
-                                           channel * 2);
+                                           qsizetype{channel} * 2);
 }
 
 int PeakOf(const QByteArray& bytes, int channel, double from, double to) {
