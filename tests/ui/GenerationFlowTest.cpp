@@ -124,15 +124,15 @@ TEST(StartRefusal, EachRefusalOfTheRunControllerHasItsOwnMessage) {
     const RunRequest request = RunRequest::Check(u"10000", u"10010", ResultStore::kMaxRows);
     ASSERT_TRUE(request.Passed());
     const struct {
-        Result result;
         QString message;
+        Result result;
         Number number;
     } cases[] = {
-        {Result::NotIdle, WindowTexts::kRunNotEndedMessage.toString(), Number::None},
-        {Result::InvalidRange, kRangeRuleMessage.toString(), Number::End},
-        {Result::NoRoom, NoRoomMessage(10000, 5), Number::End},
-        {Result::WorkerNotStarted, WindowTexts::kWorkerFailedMessage.toString(), Number::None},
-        {Result::ShutDown, WindowTexts::kClosingMessage.toString(), Number::None},
+        {WindowTexts::kRunNotEndedMessage.toString(), Result::NotIdle, Number::None},
+        {kRangeRuleMessage.toString(), Result::InvalidRange, Number::End},
+        {NoRoomMessage(10000, 5), Result::NoRoom, Number::End},
+        {WindowTexts::kWorkerFailedMessage.toString(), Result::WorkerNotStarted, Number::None},
+        {WindowTexts::kClosingMessage.toString(), Result::ShutDown, Number::None},
     };
     QStringList seen;
     for (const auto& c : cases) {

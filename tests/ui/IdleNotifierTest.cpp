@@ -15,7 +15,10 @@ namespace {
 // loop was in; the next loop's empty queue follows that event.
 void RunLoopFor(int ms) {
     QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    QTimer end;
+    end.setSingleShot(true);
+    QObject::connect(&end, &QTimer::timeout, &loop, &QEventLoop::quit);
+    end.start(ms);
     loop.exec();
 }
 
@@ -68,7 +71,11 @@ TEST(IdleNotifierTest, OneCallOnceABurstOfEventsIsDeliveredNotOnePerEvent) {
     // after that nothing arrives, so a loop that kept waking itself up would
     // show as more calls.
     PostBurst(receiver, kBurst);
-    QTimer::singleShot(50, &receiver, [&receiver] { PostBurst(receiver, kBurst); });
+    QTimer later;
+    later.setSingleShot(true);
+    QObject::connect(&later, &QTimer::timeout, &receiver,
+                     [&receiver] { PostBurst(receiver, kBurst); });
+    later.start(50);
     RunLoopFor(300);
     ASSERT_EQ(receiver.delivered, 2 * kBurst);
     EXPECT_EQ(deliveredAtCall, (std::vector<int>{kBurst, 2 * kBurst}))

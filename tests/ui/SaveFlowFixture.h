@@ -41,7 +41,7 @@ protected:
     }
 
     QString PlaceOldFile(const QString& name) {
-        const QString path = dir_.filePath(name);
+        QString path = dir_.filePath(name);
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(kOldBytes) == kOldBytes.size());
         return path;
@@ -52,7 +52,7 @@ protected:
     // the earlier file's path. The save is still going on its return.
     QString StartSaveOverOldFile(std::int64_t rows, void (SaveHandlers::*save)()) {
         AppendRange(100000000, rows);
-        const QString old = PlaceOldFile(QStringLiteral("keep.txt"));
+        QString old = PlaceOldFile(QStringLiteral("keep.txt"));
         SaveEveryListInTheBackground();
         prompts_.answer = old;
         (panel_.get()->*save)();
