@@ -38,11 +38,7 @@ public:
         }
         return section == 0 ? QStringLiteral("序号") : QStringLiteral("QQ邮箱地址");
     }
-    void sort(int column, Qt::SortOrder order) override {
-        Q_UNUSED(column)
-        Q_UNUSED(order)
-        ++sortCalls;
-    }
+    void sort(int /*column*/, Qt::SortOrder /*order*/) override { ++sortCalls; }
     QModelIndexList match(const QModelIndex& start, int role, const QVariant& value, int hits,
                           Qt::MatchFlags flags) const override {
         ++matchCalls;

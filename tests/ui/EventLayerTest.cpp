@@ -25,7 +25,7 @@ using EventBinding::Binding;
 // A main window with bindings of the test's own that write down what fires.
 class EventLayerTest : public ::testing::Test {
 protected:
-    void BindAndLoad(std::vector<Binding> bindings) {
+    void BindAndLoad(const std::vector<Binding>& bindings) {
         layer_.Bind(*window_, bindings);
         EventLayer::Load(*window_);
         ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
