@@ -3,13 +3,14 @@
 // end-to-end cases find controls by. The places are read from the window the
 // program builds, on the offscreen platform, so that a case clicks a control
 // by its name wherever the layout puts it.
+#include "FakePrompts.h"
 #include "RecordingSoundOutput.h"
+#include "TopLevelWindows.h"
 #include "app/AppAssembly.h"
 #include "app/AppOptions.h"
 #include "app/AppServices.h"
 #include "app/ModuleState.h"
 #include "ui/MainWindow.h"
-#include "ui/UserPrompts.h"
 
 #include <QApplication>
 #include <QFile>
@@ -23,24 +24,6 @@
 #include <cstdio>
 
 namespace {
-
-// No message box or dialog is shown while the window is only looked at.
-class NoPrompts final : public UserPrompts {
-public:
-    void ShowMessage(QWidget* /*parent*/, const QString& /*text*/) override {}
-    QString AskSavePath(QWidget* /*parent*/, const SaveDialogSettings& /*settings*/) override {
-        return {};
-    }
-};
-
-MainWindow* FindMainWindow() {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* window = qobject_cast<MainWindow*>(widget)) {
-            return window;
-        }
-    }
-    return nullptr;
-}
 
 // One line of the module per named control, sorted by name.
 QByteArray ControlLines(const QWidget& window) {
@@ -72,12 +55,12 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const QApplication app(argc, argv);
     ModuleState module;
-    NoPrompts prompts;
+    FakePrompts prompts;  // no message box or dialog is shown
     RecordingSoundOutput sound;
     AppAssembly assembly(AppServices{prompts, sound}, AppOptions{.showLoadingSplash = false},
                          module);
     assembly.Load();
-    const MainWindow* window = FindMainWindow();
+    const MainWindow* window = FindTopLevel<MainWindow>();
     if (window == nullptr) {
         std::fputs("control_places: no main window\n", stderr);
         return 1;
