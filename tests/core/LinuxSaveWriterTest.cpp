@@ -267,11 +267,6 @@ TEST_F(SaveWriterFaults, FileSizeLimitSaysTooLargeAndKeepsTheOldFile) {
 // Killed outright after the first block: the earlier file stays as it was and
 // no file is left behind, since the new one has no name until it is complete.
 TEST_F(SaveWriterFaults, KilledMidwayLeavesNoFileBehind) {
-#ifdef __SANITIZE_THREAD__
-    // The child's save starts its formatting thread after the fork, which
-    // ThreadSanitizer does not follow; the other builds run this case.
-    GTEST_SKIP() << "ThreadSanitizer stops a forked child that starts a thread";
-#endif
     PlaceOldFile();
     const RangeStore store(100000000, 100000);
     SaveWriter writer =

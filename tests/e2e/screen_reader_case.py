@@ -27,13 +27,18 @@ import time
 
 import e2e
 from generation_case import END_BOX, START_BOX, type_into
-from list_reader_case import PRIVATE_SESSION, run_in_private_session
+from list_reader_case import PRIVATE_SESSION, nodes_of, program_frame, run_in_private_session
 from program_facts import MAIL_DOMAIN, WINDOW_TITLE
+import pyatspi  # after list_reader_case, which asks gi for the AT-SPI version  # noqa: E402
 
 # How long Orca may take to speak the new focus after a Tab during a long
 # run. It takes about a tenth of that on an idle 2-core machine; the margin
 # is for a machine busy with other tests.
 TAB_SPOKEN_WITHIN_S = 0.5
+
+# The number boxes' names for assistive technology.
+START_NAME = "起始号码"
+END_NAME = "结束号码"
 
 SPEECH_CONFIG = """AudioOutputMethod "alsa"
 AudioALSADevice "null"
@@ -176,6 +181,29 @@ class OrcaSession(e2e.Session):
         return super().__exit__(*exc)
 
 
+def box_text(name):
+    """What the number box named `name` holds, read through AT-SPI."""
+    boxes = [node for node in nodes_of(program_frame())
+             if node.name == name and node.getState().contains(pyatspi.STATE_EDITABLE)]
+    e2e.check(len(boxes) == 1, f"{len(boxes)} editable boxes named {name!r}")
+    return boxes[0].queryText().getText(0, -1)
+
+
+def type_number(session, box, name, text):
+    """Types `text` into the number box `box` (its accessible name `name`)
+    until the box holds it. While Orca listens, Qt hands each key to the
+    accessibility bus first and waits 100 ms for its answer; when Orca, busy
+    speaking, answers late, Qt passes on every key it holds, and the late
+    answers are taken for the keys after them: now and then a key never
+    reaches the box. A person types the lost digit again; so does the case."""
+    for _ in range(3):
+        type_into(session, box, text)
+        time.sleep(0.3)
+        if box_text(name) == text:
+            return
+    e2e.check(False, f"the box {name!r} holds {box_text(name)!r}, not {text!r}, after three tries")
+
+
 def focus_key(session, key):
     """Presses `key` in the main window; returns the moment it went out."""
     e2e.run_x(session.display, "xdotool", "windowfocus", "--sync", session.window)
@@ -192,12 +220,12 @@ def case(session):
     time.sleep(1.5)  # the loading splash comes and goes
 
     # The start number's digit counter, heard with its box.
-    type_into(session, START_BOX, "12345")
+    type_number(session, START_BOX, START_NAME, "12345")
     mark = focus_key(session, "KP_Enter")
     speech.wait_for(mark, "已输入5位", "the digit counter after typing")
 
     # A short run, its outcome from the status bar.
-    type_into(session, END_BOX, "12400")
+    type_number(session, END_BOX, END_NAME, "12400")
     session.key("Tab")  # to the start button
     session.key("space")
     time.sleep(1.0)
@@ -220,8 +248,8 @@ def case(session):
     speech.wait_for(mark, f"12346@{MAIL_DOMAIN}", "the second row")
 
     # A Tab during a long run is spoken at once.
-    type_into(session, START_BOX, "10000")
-    type_into(session, END_BOX, "2000000000")
+    type_number(session, START_BOX, START_NAME, "10000")
+    type_number(session, END_BOX, END_NAME, "2000000000")
     session.key("Tab")
     mark = focus_key(session, "space")
     speech.wait_for(mark, "暂停生成", "the pause button, where the focus goes when a run starts")

@@ -47,6 +47,16 @@ class Desk:
     def xdotool(self, *args):
         e2e.run_x(self.display, "xdotool", *args)
 
+    def align_pointer(self):
+        """Brings weston's pointer to where the X pointer is. weston's X11
+        backend moves its pointer by the X pointer's steps, from where its own
+        pointer started, not to the X pointer's place: a sweep to one corner,
+        to the other and back pins both to the top-left one, whatever they
+        were, since weston stops its pointer at the edges of its output."""
+        corners = [(0, 0), (SCREEN[0] - 1, SCREEN[1] - 1), (0, 0)]
+        for x, y in corners + [PARKED]:
+            self.xdotool("mousemove", "--sync", str(x), str(y))
+
     def click(self, point):
         self.xdotool("mousemove", "--sync", str(point[0]), str(point[1]), "click", "1")
         self.xdotool("mousemove", "--sync", str(PARKED[0]), str(PARKED[1]))
@@ -165,7 +175,7 @@ def case(executable, desk, folder):
     while desktop is None and time.monotonic() < deadline:
         desktop = desk.weston.screenshot()
     check(desktop is not None, "weston's screenshooter gave no picture")
-    desk.xdotool("mousemove", "--sync", str(PARKED[0]), str(PARKED[1]))
+    desk.align_pointer()
     desktop = desk.settled()
     env = dict(desk.weston.env, QT_QPA_PLATFORM="wayland", HOME=folder)
     app = subprocess.Popen([executable], env=env, stdout=subprocess.DEVNULL,
