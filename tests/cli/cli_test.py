@@ -103,17 +103,12 @@ class Output(unittest.TestCase):
     ]
 
     def test_standard_output_matches_the_reference(self):
-        for start, end in self.RANGES:
-            for numbers in (False, True):
-                for lf in (False, True):
-                    args = [str(start), str(end)]
-                    args += ["--numbers"] if numbers else []
-                    args += ["--lf"] if lf else []
-                    with self.subTest(args=args):
-                        result = run(args)
-                        self.assertEqual(result.returncode, 0)
-                        self.assertEqual(result.stderr, b"")
-                        self.assertTrue(result.stdout == reference(start, end, numbers, lf))
+        for args, lines in cli_support.output_cases(self.RANGES):
+            with self.subTest(args=args):
+                result = run(args)
+                self.assertEqual(result.returncode, 0)
+                self.assertEqual(result.stderr, b"")
+                self.assertTrue(result.stdout == reference(*lines))
 
     def test_file_output_matches_the_reference_and_replaces_the_old_file(self):
         with tempfile.TemporaryDirectory() as folder:

@@ -19,6 +19,7 @@ import tempfile
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "cli"))
+import cli_support  # noqa: E402  the arguments of each kind and line end
 import cli_test  # noqa: E402  the Linux table: reference(), messages, cases
 import wine  # noqa: E402
 
@@ -34,27 +35,17 @@ def run(args, cwd=None):
     return SESSION.run(PROGRAM, *args, cwd=cwd, env=CHINESE)
 
 
-def read(path):
-    with open(path, "rb") as f:
-        return f.read()
-
-
 class Output(unittest.TestCase):
     def test_standard_output_matches_the_reference(self):
-        for start, end in cli_test.Output.RANGES:
-            for numbers in (False, True):
-                for lf in (False, True):
-                    args = [str(start), str(end)]
-                    args += ["--numbers"] if numbers else []
-                    args += ["--lf"] if lf else []
-                    with self.subTest(args=args):
-                        result = run(args)
-                        self.assertEqual((result.returncode, result.stderr), (0, b""))
-                        expected = cli_test.reference(start, end, numbers, lf)
-                        # Not assertEqual: a diff of megabytes helps nobody.
-                        self.assertTrue(result.stdout == expected,
-                                        f"{len(result.stdout)} bytes, first "
-                                        f"{result.stdout[:40]!r}, expected {len(expected)}")
+        for args, lines in cli_support.output_cases(cli_test.Output.RANGES):
+            with self.subTest(args=args):
+                result = run(args)
+                self.assertEqual((result.returncode, result.stderr), (0, b""))
+                expected = cli_test.reference(*lines)
+                # Not assertEqual: a diff of megabytes helps nobody.
+                self.assertTrue(result.stdout == expected,
+                                f"{len(result.stdout)} bytes, first "
+                                f"{result.stdout[:40]!r}, expected {len(expected)}")
 
     def test_file_output_replaces_the_old_file_in_drive_c_and_in_drive_z(self):
         drive_c_folder = SESSION.unix_path("C:\\velquin-cli-test")
@@ -77,7 +68,7 @@ class Output(unittest.TestCase):
                         result = run(args)
                         self.assertEqual((result.returncode, result.stdout, result.stderr),
                                          (0, b"", b""))
-                        self.assertEqual(read(path), expected)
+                        self.assertEqual(cli_test.read(path), expected)
                         self.assertEqual(os.listdir(folder), ["list.txt"])
         shutil.rmtree(drive_c_folder)
 
@@ -128,7 +119,7 @@ class FileFailures(unittest.TestCase):
         result = run(["12345", "12346", "-o", target])
         self.assertEqual((result.returncode, result.stderr, result.stdout),
                          (1, (message + "\n").encode(CODE_PAGE), b""))
-        self.assertEqual(read(self.old), cli_test.OLD_BYTES)
+        self.assertEqual(cli_test.read(self.old), cli_test.OLD_BYTES)
         self.assertEqual(os.listdir(self.folder), ["old.txt"])
 
     def test_names_that_are_not_files(self):
