@@ -14,6 +14,7 @@ START_BUTTON = "按钮_开始生成"
 STOP_BUTTON = "按钮_停止生成"
 PAUSE_BUTTON = "按钮_暂停生成"
 CLEAR_BUTTON = "按钮_清空列表"
+PROGRESS_BAR = "进度条1"
 
 # Centre pixels of the seven segments of a 15 x 20 digit picture, a ... g.
 SEGMENT_PIXELS = [(7, 1), (12, 5), (12, 13), (7, 17), (1, 13), (1, 5), (7, 9)]
@@ -105,14 +106,17 @@ def empty_start_box_draws_the_number_rule_message(session):
 def short_run_fills_list_and_dashboard(session, idle_pause_mask):
     type_into(session, START_BOX, "12345")
     type_into(session, END_BOX, "12347")
-    bar_empty = session.screenshot_pixel(259 + 186, 222)
+    # Near the bar's two ends, on its middle line: the ends fill last and first.
+    left, top, width, height = e2e.control_place(PROGRESS_BAR)
+    far_end, near_end, middle = left + width - 5, left + 3, top + height // 2
+    bar_empty = session.screenshot_pixel(far_end, middle)
     session.click_control(START_BUTTON)
     session.wait_until(lambda: digit_row(session, session.screenshot()) == "000000012347",
                        timeout=20)
     shot = session.screenshot()
-    bar_end = session.client_pixel(shot, 259 + 186, 222)
+    bar_end = session.client_pixel(shot, far_end, middle)
     e2e.check(bar_end != bar_empty, "the bar is not full after the run")
-    e2e.check(bar_end == session.client_pixel(shot, 262, 222), "bar filled unevenly")
+    e2e.check(bar_end == session.client_pixel(shot, near_end, middle), "bar filled unevenly")
     lines = session.wait_until(lambda: list_text_lines(session, session.screenshot()) == 4,
                                timeout=10)
     e2e.check(lines, "expected the header and three rows in the list")

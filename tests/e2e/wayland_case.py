@@ -12,6 +12,7 @@ import sys
 import tempfile
 import time
 
+import e2e
 from program_facts import CLIENT_HEIGHT, CLIENT_WIDTH, OUTER_HEIGHT, OUTER_WIDTH, SPLASH_HEIGHT, \
     SPLASH_WIDTH
 
@@ -132,7 +133,8 @@ def check_caption(shot, box):
     check_caption_buttons(shot, box)
     left, top = box[:2]
     # The client area starts below the caption bar: the first digit cell is black.
-    check(shot.pixel(left + BORDER + 258 + 7, top + CAPTION_HEIGHT + 182 + 10) == (0, 0, 0),
+    cell_x, cell_y = e2e.control_centre("图片框0")
+    check(shot.pixel(left + BORDER + cell_x, top + CAPTION_HEIGHT + cell_y) == (0, 0, 0),
           "the client area is not where the caption bar ends")
 
 
