@@ -27,7 +27,7 @@ import time
 
 import e2e
 from generation_case import END_BOX, START_BOX, type_into
-from list_reader_case import PRIVATE_SESSION, nodes_of, program_frame, run_in_private_session
+from list_reader_case import PRIVATE_SESSION, named, program_frame, run_in_private_session
 from program_facts import MAIL_DOMAIN, WINDOW_TITLE
 import pyatspi  # after list_reader_case, which asks gi for the AT-SPI version  # noqa: E402
 
@@ -183,8 +183,8 @@ class OrcaSession(e2e.Session):
 
 def box_text(name):
     """What the number box named `name` holds, read through AT-SPI."""
-    boxes = [node for node in nodes_of(program_frame())
-             if node.name == name and node.getState().contains(pyatspi.STATE_EDITABLE)]
+    boxes = [node for node in named(program_frame(), name)
+             if node.getState().contains(pyatspi.STATE_EDITABLE)]
     e2e.check(len(boxes) == 1, f"{len(boxes)} editable boxes named {name!r}")
     return boxes[0].queryText().getText(0, -1)
 
@@ -201,7 +201,8 @@ def type_number(session, box, name, text):
         time.sleep(0.3)
         if box_text(name) == text:
             return
-    e2e.check(False, f"the box {name!r} holds {box_text(name)!r}, not {text!r}, after three tries")
+    raise e2e.E2EFailure(f"the box {name!r} holds {box_text(name)!r}, not {text!r}, "
+                         "after three tries")
 
 
 def focus_key(session, key):
